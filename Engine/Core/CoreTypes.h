@@ -1,0 +1,3 @@
+#pragma once
+
+#include "HAL/Platform.h"

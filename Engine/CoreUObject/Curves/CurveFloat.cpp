@@ -1,0 +1,3 @@
+#include "Curves/CurveFloat.h"
+
+IMPLEMENT_CLASS(UCurveFloat, "/Script/Engine")

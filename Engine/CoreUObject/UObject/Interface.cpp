@@ -1,0 +1,5 @@
+#include "UObject/Interface.h"
+
+#include "UObject/UObjectGlobals.h"
+
+IMPLEMENT_ABSTRACT_CLASS(UInterface, "/Script/CoreUObject")

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "UObject/WeakObjectPtr.h"
+
+// A member reference to another object, as a collected engine's object property behaves: it reads null once
+// the object is pending kill or freed, so nothing dangles.
+template <typename T> class TObjectPtr
+{
+public:
+	TObjectPtr() = default;
+	TObjectPtr(std::nullptr_t) {}
+	template <typename U> requires std::is_convertible_v<U*, T*> TObjectPtr(U* Object) : Weak(static_cast<T*>(Object)) {}
+	template <typename U>
+	requires std::is_convertible_v<U*, T*> TObjectPtr(const TObjectPtr<U>& Other) : Weak(Other.Get()) {}
+
+	T* Get() const { return Weak.Get(); }
+	operator T*() const { return Get(); }
+	T* operator->() const { return Get(); }
+	T& operator*() const { return *Get(); }
+	explicit operator bool() const { return Get() != nullptr; }
+	bool operator==(const TObjectPtr& Other) const { return Get() == Other.Get(); }
+	template <typename U> bool operator==(const U* Object) const { return Get() == Object; }
+	bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+
+private:
+	TWeakObjectPtr<T> Weak;
+};
+
+template <typename T> uint32 GetTypeHash(const TObjectPtr<T>& Pointer)
+{
+	return GetTypeHash(Pointer.Get());
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Containers/Array.h"
+
+class UObject;
+
+// Every live object has a slot here; a slot's serial number changes when it is reused, so weak pointers made
+// for an earlier occupant resolve to nothing.
+class FUObjectArray
+{
+public:
+	static FUObjectArray& Get();
+	~FUObjectArray() { FreeAll(); }
+
+	int32 Allocate(UObject* Object);
+	void Free(int32 Index);
+	UObject* GetObject(int32 Index, int32 SerialNumber) const;
+	int32 GetSerialNumber(int32 Index) const;
+	int32 Num() const { return Slots.Num(); }
+	UObject* GetObjectAt(int32 Index) const { return Slots[Index].Object; }
+	int32 GetLiveCount() const { return LiveCount; }
+	int32 GetPendingKillCount() const { return PendingKillCount; }
+	void NotePendingKill() { ++PendingKillCount; }
+
+	// Frees every pending-kill object and everything inside it; returns how many objects were freed.
+	int32 CollectGarbage();
+	// Frees every object: the end of the process or of a test.
+	void FreeAll();
+
+private:
+	struct FSlot
+	{
+		UObject* Object = nullptr;
+		int32 SerialNumber = 0;
+	};
+
+	void FreeObjects(const TArray<UObject*>& Doomed);
+
+	TArray<FSlot> Slots;
+	TArray<int32> FreeSlots;
+	int32 NextSerialNumber = 1;
+	int32 LiveCount = 0;
+	int32 PendingKillCount = 0;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Templates/TypeHash.h"
+#include "UObject/Object.h"
+
+// Refers to an object by slot and serial number: it resolves to nothing once the object is freed, and by default
+// also once it is pending kill.
+struct FWeakObjectPtr
+{
+	FWeakObjectPtr() = default;
+	FWeakObjectPtr(const UObject* Object) { Reset(Object); }
+
+	void Reset(const UObject* Object = nullptr);
+	UObject* Get(bool bEvenIfPendingKill = false) const;
+	bool IsValid(bool bEvenIfPendingKill = false) const { return Get(bEvenIfPendingKill) != nullptr; }
+	bool IsExplicitlyNull() const { return ObjectIndex == INDEX_NONE; }
+	// Was set to an object that has since been freed or marked pending kill.
+	bool IsStale() const { return !IsExplicitlyNull() && !IsValid(); }
+
+	bool operator==(const FWeakObjectPtr& Other) const
+	{
+		return ObjectIndex == Other.ObjectIndex && ObjectSerialNumber == Other.ObjectSerialNumber;
+	}
+	uint32 GetHash() const { return HashCombine(static_cast<uint32>(ObjectIndex), static_cast<uint32>(ObjectSerialNumber)); }
+
+private:
+	int32 ObjectIndex = INDEX_NONE;
+	int32 ObjectSerialNumber = 0;
+};
+
+inline uint32 GetTypeHash(const FWeakObjectPtr& Pointer)
+{
+	return Pointer.GetHash();
+}
+
+template <typename T> class TWeakObjectPtr
+{
+public:
+	TWeakObjectPtr() = default;
+	TWeakObjectPtr(std::nullptr_t) {}
+	template <typename U> requires std::is_convertible_v<U*, T*> TWeakObjectPtr(U* Object) : Weak(static_cast<T*>(Object)) {}
+	template <typename U>
+	requires std::is_convertible_v<U*, T*> TWeakObjectPtr(const TWeakObjectPtr<U>& Other) : Weak(Other.GetWeak()) {}
+
+	T* Get(bool bEvenIfPendingKill = false) const { return static_cast<T*>(Weak.Get(bEvenIfPendingKill)); }
+	bool IsValid(bool bEvenIfPendingKill = false) const { return Weak.IsValid(bEvenIfPendingKill); }
+	bool IsStale() const { return Weak.IsStale(); }
+	void Reset() { Weak.Reset(); }
+	T* operator->() const { return Get(); }
+	T& operator*() const { return *Get(); }
+	explicit operator bool() const { return IsValid(); }
+
+	bool operator==(const TWeakObjectPtr& Other) const { return Weak == Other.Weak; }
+	bool operator==(const T* Object) const { return Get() == Object; }
+	const FWeakObjectPtr& GetWeak() const { return Weak; }
+
+private:
+	FWeakObjectPtr Weak;
+};
+
+template <typename T> uint32 GetTypeHash(const TWeakObjectPtr<T>& Pointer)
+{
+	return Pointer.GetWeak().GetHash();
+}
+
+template <typename T> TWeakObjectPtr<T> MakeWeakObjectPtr(T* Object)
+{
+	return TWeakObjectPtr<T>(Object);
+}

@@ -1,0 +1,145 @@
+#include "TestObjects.h"
+
+#include <gtest/gtest.h>
+
+TEST(ObjectModelTest, ClassesHaveEnginePathsAndHierarchy)
+{
+	UClass* Class = UTestSpecialPart::StaticClass();
+	EXPECT_EQ(Class->GetName(), FString("TestSpecialPart"));
+	EXPECT_EQ(Class->GetPathName(), FString("/Script/CoreUObjectTests.TestSpecialPart"));
+	EXPECT_EQ(Class->GetFullName(), FString("Class /Script/CoreUObjectTests.TestSpecialPart"));
+	EXPECT_TRUE(Class->IsChildOf(UTestPart::StaticClass()));
+	EXPECT_TRUE(Class->IsChildOf(UObject::StaticClass()));
+	EXPECT_FALSE(UTestPart::StaticClass()->IsChildOf(Class));
+	EXPECT_EQ(UClass::FindByPath("/script/coreuobjecttests.testspecialpart"), Class);
+}
+
+TEST(ObjectModelTest, ObjectsKnowTheirOuterNameAndPath)
+{
+	UTestListener* Listener = NewListener(TEXT("Listener"));
+	EXPECT_EQ(Listener->GetOuter(), GetTransientPackage());
+	EXPECT_EQ(Listener->GetPathName(), FString("/Engine/Transient.Listener"));
+	EXPECT_EQ(Listener->Part->GetPathName(), FString("/Engine/Transient.Listener:Part"));
+	EXPECT_EQ(Listener->GetFullName(), FString("TestListener /Engine/Transient.Listener"));
+	EXPECT_EQ(Listener->Part->GetOuter(), Listener);
+	EXPECT_TRUE(Listener->Part->HasAnyFlags(RF_DefaultSubObject));
+	EXPECT_EQ(Listener->GetWorld(), nullptr);
+}
+
+TEST(ObjectModelTest, UnnamedObjectsGetUniqueNames)
+{
+	UTestPart* First = NewObject<UTestPart>();
+	UTestPart* Second = NewObject<UTestPart>();
+	EXPECT_TRUE(First->GetName().StartsWith("TestPart_"));
+	EXPECT_NE(First->GetFName(), Second->GetFName());
+}
+
+TEST(ObjectModelTest, SubclassSwapsDefaultSubobjectClass)
+{
+	auto* Listener = NewObject<UTestListenerWithSpecialPart>();
+	ASSERT_NE(Listener->Part, nullptr);
+	EXPECT_EQ(Listener->Part->GetClass(), UTestSpecialPart::StaticClass());
+	EXPECT_EQ(NewObject<UTestListener>()->Part->GetClass(), UTestPart::StaticClass());
+}
+
+TEST(ObjectModelTest, ClassDefaultObjectHoldsConstructedValuesAndHasNoWorld)
+{
+	const UTestListener* Default = GetDefault<UTestListener>();
+	EXPECT_TRUE(Default->HasAnyFlags(RF_ClassDefaultObject));
+	EXPECT_EQ(Default->GetName(), FString("Default__TestListener"));
+	ASSERT_NE(Default->Part, nullptr);
+	EXPECT_TRUE(Default->Part->IsTemplate());
+	EXPECT_EQ(Default, GetDefault<UTestListener>());
+	EXPECT_FALSE(GetObjectsOfClass<UTestListener>().Contains(const_cast<UTestListener*>(Default)));
+}
+
+TEST(ObjectModelTest, CastAndIsAIncludingNativeInterfaces)
+{
+	UObject* Listener = NewObject<UTestListener>();
+	UObject* Part = NewObject<UTestPart>();
+	EXPECT_NE(Cast<UTestListener>(Listener), nullptr);
+	EXPECT_EQ(Cast<UTestListener>(Part), nullptr);
+	EXPECT_EQ(Cast<UTestListener>(static_cast<UObject*>(nullptr)), nullptr);
+	ASSERT_NE(Cast<ITestInterface>(Listener), nullptr);
+	EXPECT_EQ(Cast<ITestInterface>(Listener)->GetAnswer(), 42);
+	EXPECT_EQ(Cast<ITestInterface>(Part), nullptr);
+	EXPECT_TRUE(Listener->GetClass()->ImplementsInterface(UTestInterface::StaticClass()));
+	EXPECT_FALSE(Part->GetClass()->ImplementsInterface(UTestInterface::StaticClass()));
+	EXPECT_TRUE(Listener->IsA<UObject>());
+	EXPECT_FALSE(Part->IsA<UTestListener>());
+}
+
+TEST(ObjectModelTest, SubclassOfRejectsOtherClasses)
+{
+	const TSubclassOf<UTestPart> Special = UTestSpecialPart::StaticClass();
+	const TSubclassOf<UTestPart> Wrong = UTestListener::StaticClass();
+	EXPECT_EQ(Special.Get(), UTestSpecialPart::StaticClass());
+	EXPECT_EQ(Wrong.Get(), nullptr);
+	EXPECT_FALSE(Wrong);
+	EXPECT_EQ(NewObject<UTestPart>(nullptr, UTestListener::StaticClass()), nullptr);
+}
+
+TEST(ObjectModelTest, WeakPointersResolveToNothingAfterDestroy)
+{
+	UTestListener* Listener = NewListener(TEXT("Doomed"));
+	const TWeakObjectPtr<UTestListener> Weak(Listener);
+	const TWeakObjectPtr<UTestPart> WeakPart(Listener->Part);
+	const TObjectPtr<UTestListener> Strong(Listener);
+	EXPECT_EQ(Weak.Get(), Listener);
+
+	Listener->MarkPendingKill();
+	EXPECT_EQ(Weak.Get(), nullptr);
+	EXPECT_EQ(Weak.Get(true), Listener);
+	EXPECT_EQ(Strong.Get(), nullptr);
+	EXPECT_TRUE(Weak.IsStale());
+
+	EXPECT_GE(CollectGarbage(), 2);
+	EXPECT_EQ(Weak.Get(true), nullptr);
+	EXPECT_EQ(WeakPart.Get(true), nullptr);
+
+	// A reused slot never brings the old pointer back to life.
+	UTestListener* Newcomer = NewListener(TEXT("Newcomer"));
+	EXPECT_EQ(Weak.Get(true), nullptr);
+	EXPECT_EQ(TWeakObjectPtr<UTestListener>(Newcomer).Get(), Newcomer);
+}
+
+TEST(ObjectModelTest, CollectorKeepsObjectsThatAreNotPendingKill)
+{
+	UTestListener* Kept = NewListener(TEXT("Kept"));
+	const TWeakObjectPtr<UTestListener> Weak(Kept);
+	CollectGarbage();
+	EXPECT_EQ(Weak.Get(), Kept);
+}
+
+class AssetLoadingTest : public ::testing::Test
+{
+protected:
+	static void SetUpTestSuite()
+	{
+		static const TAssetRegistration<UTestListener> Asset(TEXT("/Game/Tests/DA_Listener.DA_Listener"),
+															  [](UTestListener& Listener) { Listener.Received.Add("built"); });
+	}
+};
+
+TEST_F(AssetLoadingTest, LoadsRegisteredAssetsOnceByFullOrShortPath)
+{
+	UTestListener* Asset = LoadObject<UTestListener>(nullptr, TEXT("/Game/Tests/DA_Listener.DA_Listener"));
+	ASSERT_NE(Asset, nullptr);
+	EXPECT_EQ(Asset->GetPathName(), FString("/Game/Tests/DA_Listener.DA_Listener"));
+	EXPECT_EQ(Asset->Received.Num(), 1);
+	EXPECT_EQ(LoadObject<UTestListener>(nullptr, TEXT("/Game/Tests/DA_Listener")), Asset);
+	EXPECT_EQ(StaticLoadObject(UTestListener::StaticClass(), nullptr, TEXT("TestListener'/Game/Tests/DA_Listener.DA_Listener'")), Asset);
+	EXPECT_EQ(Asset->Received.Num(), 1);
+}
+
+TEST_F(AssetLoadingTest, UnknownPathsAndWrongTypesLoadAsNothing)
+{
+	EXPECT_EQ(LoadObject<UTestListener>(nullptr, TEXT("/Game/Tests/Missing.Missing")), nullptr);
+	EXPECT_EQ(LoadObject<UTestPart>(nullptr, TEXT("/Game/Tests/DA_Listener.DA_Listener")), nullptr);
+	EXPECT_EQ(LoadObject<UTestPart>(nullptr, TEXT("")), nullptr);
+	EXPECT_EQ(LoadClass<UTestPart>(nullptr, TEXT("/Script/CoreUObjectTests.TestSpecialPart")), UTestSpecialPart::StaticClass());
+	EXPECT_EQ(LoadClass<UTestPart>(nullptr, TEXT("/Script/CoreUObjectTests.TestListener")), nullptr);
+	EXPECT_EQ(LoadClass<UTestPart>(nullptr, TEXT("/Script/CoreUObjectTests.Nothing")), nullptr);
+	const FSoftClassPath Path(UTestSpecialPart::StaticClass());
+	EXPECT_EQ(Path.TryLoadClass(UTestPart::StaticClass()), UTestSpecialPart::StaticClass());
+}
