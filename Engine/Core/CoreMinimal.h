@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreTypes.h"
+#include "CoreGlobals.h"
 #include "Containers/Array.h"
 #include "Containers/Map.h"
 #include "Containers/Set.h"

@@ -77,16 +77,16 @@ public:
 
 	// A name registered twice keeps both objects; lookups find the latest until it is unregistered.
 	virtual IConsoleVariable* RegisterConsoleVariable(const TCHAR* Name, int32 Default, const TCHAR* Help,
-													  uint32 Flags = ECVF_Default) = 0;
+	                                                  uint32 Flags = ECVF_Default) = 0;
 	virtual IConsoleVariable* RegisterConsoleVariable(const TCHAR* Name, float Default, const TCHAR* Help,
-													  uint32 Flags = ECVF_Default) = 0;
+	                                                  uint32 Flags = ECVF_Default) = 0;
 	virtual IConsoleVariable* RegisterConsoleVariable(const TCHAR* Name, bool Default, const TCHAR* Help,
-													  uint32 Flags = ECVF_Default) = 0;
+	                                                  uint32 Flags = ECVF_Default) = 0;
 	virtual IConsoleVariable* RegisterConsoleVariable(const TCHAR* Name, const FString& Default, const TCHAR* Help,
-													  uint32 Flags = ECVF_Default) = 0;
+	                                                  uint32 Flags = ECVF_Default) = 0;
 	virtual IConsoleCommand* RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help,
-													const FConsoleCommandWithArgs& Command,
-													uint32 Flags = ECVF_Default) = 0;
+	                                                const FConsoleCommandWithArgs& Command,
+	                                                uint32 Flags = ECVF_Default) = 0;
 	// Destroys the object; pointers to it are dangling afterwards.
 	virtual void UnregisterConsoleObject(IConsoleObject* Object) = 0;
 
@@ -94,7 +94,7 @@ public:
 	virtual IConsoleVariable* FindConsoleVariable(const TCHAR* Name) const = 0;
 	// Visits the matching objects in case-insensitive name order.
 	virtual void ForEachConsoleObjectThatStartsWith(const TFunction<void(const TCHAR* Name, IConsoleObject*)>& Visitor,
-													const TCHAR* Prefix = TEXT("")) const = 0;
+	                                                const TCHAR* Prefix = TEXT("")) const = 0;
 
 	// "Name Value" (or "Name=Value") sets a variable; "Name Arg Arg ..." runs a command with its arguments, which
 	// may be quoted. Returns false when the input names nothing registered or the variable refuses the console.
@@ -105,8 +105,8 @@ public:
 template <typename T> class TAutoConsoleVariable
 {
 	static_assert(std::is_same_v<T, int32> || std::is_same_v<T, float> || std::is_same_v<T, bool> ||
-					  std::is_same_v<T, FString>,
-				  "Console variables hold int32, float, bool or FString");
+	                  std::is_same_v<T, FString>,
+	              "Console variables hold int32, float, bool or FString");
 
 public:
 	TAutoConsoleVariable(const TCHAR* Name, const T& Default, const TCHAR* Help, uint32 Flags = ECVF_Default);
@@ -125,12 +125,18 @@ private:
 	IConsoleVariable* Variable;
 };
 
+// Defined for the four value types in IConsoleManager.cpp.
+extern template class TAutoConsoleVariable<int32>;
+extern template class TAutoConsoleVariable<float>;
+extern template class TAutoConsoleVariable<bool>;
+extern template class TAutoConsoleVariable<FString>;
+
 // A console command owned by a global or member: registered on construction, unregistered on destruction.
 class FAutoConsoleCommand
 {
 public:
-	FAutoConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithArgs& Command,
-						uint32 Flags = ECVF_Default);
+	FAutoConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithArgs& Function,
+	                    uint32 Flags = ECVF_Default);
 	~FAutoConsoleCommand();
 	FAutoConsoleCommand(const FAutoConsoleCommand&) = delete;
 	FAutoConsoleCommand& operator=(const FAutoConsoleCommand&) = delete;

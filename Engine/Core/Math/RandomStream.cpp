@@ -1,5 +1,7 @@
 #include "Math/RandomStream.h"
 
+#include "Math/UnrealMathUtility.h"
+#include "Math/Vector.h"
 #include "Misc/Guid.h"
 
 #include <bit>
@@ -65,6 +67,44 @@ int32 FRandomStream::RandRange(int32 Min, int32 Max)
 float FRandomStream::FRandRange(float Min, float Max)
 {
 	return Min + (Max - Min) * GetFraction();
+}
+
+FVector FRandomStream::GetUnitVector()
+{
+	FVector Result;
+	float LengthSquared = 0.0f;
+	do
+	{
+		Result.X = FRand() * 2.0f - 1.0f;
+		Result.Y = FRand() * 2.0f - 1.0f;
+		Result.Z = FRand() * 2.0f - 1.0f;
+		LengthSquared = Result.SizeSquared();
+	} while (LengthSquared > 1.0f || LengthSquared < KINDA_SMALL_NUMBER);
+	return Result.GetUnsafeNormal();
+}
+
+FVector FRandomStream::VRand()
+{
+	return GetUnitVector();
+}
+
+FVector FRandomStream::VRandCone(const FVector& Dir, float HalfAngleRad)
+{
+	const FVector Axis = Dir.GetSafeNormal();
+	if (HalfAngleRad <= 0.0f || Axis.IsZero())
+	{
+		return Axis;
+	}
+	const float Turn = 2.0f * PI * FRand();
+	// Uniform in the cosine of the angle from the axis is uniform over the cap's area.
+	const float CosLimit = FMath::Cos(FMath::Min(HalfAngleRad, PI));
+	const float CosAngle = 1.0f - FRand() * (1.0f - CosLimit);
+	const float SinAngle = FMath::Sqrt(FMath::Max(0.0f, 1.0f - CosAngle * CosAngle));
+	const FVector Helper = FMath::Abs(Axis.Z) < 0.999f ? FVector::UpVector : FVector::ForwardVector;
+	const FVector Side = (Helper ^ Axis).GetSafeNormal();
+	const FVector Up = Axis ^ Side;
+	const FVector Offset = Side * FMath::Cos(Turn) + Up * FMath::Sin(Turn);
+	return (Axis * CosAngle + Offset * SinAngle).GetSafeNormal();
 }
 
 void FRandomStream::MutateSeed()

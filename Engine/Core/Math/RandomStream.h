@@ -2,6 +2,8 @@
 
 #include "CoreTypes.h"
 
+struct FVector;
+
 // A seeded linear congruential generator. Its sequence is part of the game's data: a seed must give the same draws
 // on every machine, so the arithmetic below is exact 32-bit and the fraction is built from bits, not by division.
 struct FRandomStream
@@ -27,6 +29,12 @@ struct FRandomStream
 	// In [Min, Max]; Min without a draw when the 32-bit range Max - Min + 1 is not positive.
 	int32 RandRange(int32 Min, int32 Max);
 	float FRandRange(float Min, float Max);
+
+	// Uniform on the unit sphere, by rejection sampling in the unit cube.
+	FVector GetUnitVector();
+	FVector VRand();
+	// A unit vector uniform over the cap within HalfAngleRad of Dir; Dir itself, normalised, for no angle.
+	FVector VRandCone(const FVector& Dir, float HalfAngleRad);
 
 	int32 InitialSeed = 0;
 	int32 Seed = 0;

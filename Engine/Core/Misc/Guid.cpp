@@ -100,7 +100,7 @@ bool FGuid::Parse(const FString& Text, FGuid& OutGuid)
 		}
 	}
 	return ParseHexDigits(Text.Mid(0, 8) + Text.Mid(9, 4) + Text.Mid(14, 4) + Text.Mid(19, 4) + Text.Mid(24, 12),
-						  OutGuid);
+	                      OutGuid);
 }
 
 FGuid FGuid::NewGuid()
@@ -112,7 +112,7 @@ FGuid FGuid::NewGuid()
 		const uint64 High = NextSplitMix64(*Source.DeterministicState);
 		const uint64 Low = NextSplitMix64(*Source.DeterministicState);
 		return FGuid(static_cast<uint32>(High >> 32), static_cast<uint32>(High), static_cast<uint32>(Low >> 32),
-					 static_cast<uint32>(Low));
+		             static_cast<uint32>(Low));
 	}
 	static std::random_device Device;
 	FGuid Guid;

@@ -33,19 +33,29 @@ inline uint32 GetTypeHash(const FWeakObjectPtr& Pointer)
 	return Pointer.GetHash();
 }
 
+// Keeps the typed pointer beside the weak reference, so that reading it needs no cast and works where T is only
+// declared.
 template <typename T> class TWeakObjectPtr
 {
 public:
 	TWeakObjectPtr() = default;
 	TWeakObjectPtr(std::nullptr_t) {}
-	template <typename U> requires std::is_convertible_v<U*, T*> TWeakObjectPtr(U* Object) : Weak(static_cast<T*>(Object)) {}
 	template <typename U>
-	requires std::is_convertible_v<U*, T*> TWeakObjectPtr(const TWeakObjectPtr<U>& Other) : Weak(Other.GetWeak()) {}
+	requires std::is_convertible_v<U*, T*> TWeakObjectPtr(U* Object) : Weak(Object), Pointer(Object) {}
+	template <typename U>
+	requires std::is_convertible_v<U*, T*> TWeakObjectPtr(const TWeakObjectPtr<U>& Other)
+		: Weak(Other.GetWeak()), Pointer(Other.Get(true))
+	{
+	}
 
-	T* Get(bool bEvenIfPendingKill = false) const { return static_cast<T*>(Weak.Get(bEvenIfPendingKill)); }
+	T* Get(bool bEvenIfPendingKill = false) const { return Weak.IsValid(bEvenIfPendingKill) ? Pointer : nullptr; }
 	bool IsValid(bool bEvenIfPendingKill = false) const { return Weak.IsValid(bEvenIfPendingKill); }
 	bool IsStale() const { return Weak.IsStale(); }
-	void Reset() { Weak.Reset(); }
+	void Reset()
+	{
+		Weak.Reset();
+		Pointer = nullptr;
+	}
 	T* operator->() const { return Get(); }
 	T& operator*() const { return *Get(); }
 	explicit operator bool() const { return IsValid(); }
@@ -56,6 +66,7 @@ public:
 
 private:
 	FWeakObjectPtr Weak;
+	T* Pointer = nullptr;
 };
 
 template <typename T> uint32 GetTypeHash(const TWeakObjectPtr<T>& Pointer)

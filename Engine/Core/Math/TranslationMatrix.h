@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Math/Matrix.h"
+#include "Math/Vector.h"
+
+struct FTranslationMatrix : public FMatrix
+{
+	explicit FTranslationMatrix(const FVector& Delta);
+};

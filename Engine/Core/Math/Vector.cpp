@@ -1,0 +1,325 @@
+#include "Math/Vector.h"
+
+#include "Math/FloatHash.h"
+#include "Math/MathStringParser.h"
+#include "Math/Quat.h"
+#include "Math/Rotator.h"
+#include "Math/UnrealMathUtility.h"
+#include "Math/Vector2D.h"
+#include "Templates/TypeHash.h"
+
+const FVector FVector::ZeroVector(0.0f, 0.0f, 0.0f);
+const FVector FVector::OneVector(1.0f, 1.0f, 1.0f);
+const FVector FVector::UpVector(0.0f, 0.0f, 1.0f);
+const FVector FVector::DownVector(0.0f, 0.0f, -1.0f);
+const FVector FVector::ForwardVector(1.0f, 0.0f, 0.0f);
+const FVector FVector::BackwardVector(-1.0f, 0.0f, 0.0f);
+const FVector FVector::RightVector(0.0f, 1.0f, 0.0f);
+const FVector FVector::LeftVector(0.0f, -1.0f, 0.0f);
+
+FVector::FVector(const FVector2D& V, float InZ) : X(V.X), Y(V.Y), Z(InZ) {}
+
+FVector FVector::operator/(float Scale) const
+{
+	const float InvScale = 1.0f / Scale;
+	return FVector(X * InvScale, Y * InvScale, Z * InvScale);
+}
+
+FVector& FVector::operator+=(const FVector& V)
+{
+	X += V.X;
+	Y += V.Y;
+	Z += V.Z;
+	return *this;
+}
+
+FVector& FVector::operator-=(const FVector& V)
+{
+	X -= V.X;
+	Y -= V.Y;
+	Z -= V.Z;
+	return *this;
+}
+
+FVector& FVector::operator*=(const FVector& V)
+{
+	X *= V.X;
+	Y *= V.Y;
+	Z *= V.Z;
+	return *this;
+}
+
+FVector& FVector::operator/=(const FVector& V)
+{
+	X /= V.X;
+	Y /= V.Y;
+	Z /= V.Z;
+	return *this;
+}
+
+FVector& FVector::operator*=(float Scale)
+{
+	X *= Scale;
+	Y *= Scale;
+	Z *= Scale;
+	return *this;
+}
+
+FVector& FVector::operator/=(float Scale)
+{
+	return *this *= 1.0f / Scale;
+}
+
+FVector FVector::operator^(const FVector& V) const
+{
+	return FVector(Y * V.Z - Z * V.Y, Z * V.X - X * V.Z, X * V.Y - Y * V.X);
+}
+
+float& FVector::operator[](int32 Index)
+{
+	return Index == 0 ? X : (Index == 1 ? Y : Z);
+}
+
+float FVector::operator[](int32 Index) const
+{
+	return Index == 0 ? X : (Index == 1 ? Y : Z);
+}
+
+float FVector::Dist(const FVector& A, const FVector& B)
+{
+	return FMath::Sqrt(DistSquared(A, B));
+}
+
+float FVector::DistSquared(const FVector& A, const FVector& B)
+{
+	return (B - A).SizeSquared();
+}
+
+float FVector::Dist2D(const FVector& A, const FVector& B)
+{
+	return FMath::Sqrt(DistSquared2D(A, B));
+}
+
+float FVector::DistSquared2D(const FVector& A, const FVector& B)
+{
+	return (B - A).SizeSquared2D();
+}
+
+FVector FVector::VectorPlaneProject(const FVector& V, const FVector& PlaneNormal)
+{
+	return V - V.ProjectOnToNormal(PlaneNormal);
+}
+
+float FVector::Size() const
+{
+	return FMath::Sqrt(SizeSquared());
+}
+
+float FVector::Size2D() const
+{
+	return FMath::Sqrt(SizeSquared2D());
+}
+
+float FVector::GetMax() const
+{
+	return FMath::Max3(X, Y, Z);
+}
+
+float FVector::GetMin() const
+{
+	return FMath::Min3(X, Y, Z);
+}
+
+float FVector::GetAbsMax() const
+{
+	return GetAbs().GetMax();
+}
+
+float FVector::GetAbsMin() const
+{
+	return GetAbs().GetMin();
+}
+
+FVector FVector::GetAbs() const
+{
+	return FVector(FMath::Abs(X), FMath::Abs(Y), FMath::Abs(Z));
+}
+
+FVector FVector::GetSignVector() const
+{
+	return FVector(X >= 0.0f ? 1.0f : -1.0f, Y >= 0.0f ? 1.0f : -1.0f, Z >= 0.0f ? 1.0f : -1.0f);
+}
+
+FVector FVector::ComponentMin(const FVector& Other) const
+{
+	return FVector(FMath::Min(X, Other.X), FMath::Min(Y, Other.Y), FMath::Min(Z, Other.Z));
+}
+
+FVector FVector::ComponentMax(const FVector& Other) const
+{
+	return FVector(FMath::Max(X, Other.X), FMath::Max(Y, Other.Y), FMath::Max(Z, Other.Z));
+}
+
+bool FVector::IsNearlyZero(float Tolerance) const
+{
+	return FMath::Abs(X) <= Tolerance && FMath::Abs(Y) <= Tolerance && FMath::Abs(Z) <= Tolerance;
+}
+
+bool FVector::IsNormalized() const
+{
+	return FMath::Abs(1.0f - SizeSquared()) < 0.01f;
+}
+
+bool FVector::IsUniform(float Tolerance) const
+{
+	return FMath::Abs(X - Y) <= Tolerance && FMath::Abs(X - Z) <= Tolerance && FMath::Abs(Y - Z) <= Tolerance;
+}
+
+bool FVector::Equals(const FVector& V, float Tolerance) const
+{
+	return FMath::Abs(X - V.X) <= Tolerance && FMath::Abs(Y - V.Y) <= Tolerance && FMath::Abs(Z - V.Z) <= Tolerance;
+}
+
+bool FVector::ContainsNaN() const
+{
+	return !FMath::IsFinite(X) || !FMath::IsFinite(Y) || !FMath::IsFinite(Z);
+}
+
+bool FVector::Normalize(float Tolerance)
+{
+	const float SquareSum = SizeSquared();
+	if (SquareSum <= Tolerance)
+	{
+		return false;
+	}
+	*this *= FMath::InvSqrt(SquareSum);
+	return true;
+}
+
+FVector FVector::GetSafeNormal(float Tolerance) const
+{
+	const float SquareSum = SizeSquared();
+	if (SquareSum == 1.0f)
+	{
+		return *this;
+	}
+	if (SquareSum < Tolerance)
+	{
+		return ZeroVector;
+	}
+	return *this * FMath::InvSqrt(SquareSum);
+}
+
+FVector FVector::GetSafeNormal2D(float Tolerance) const
+{
+	const float SquareSum = SizeSquared2D();
+	if (SquareSum == 1.0f)
+	{
+		return FVector(X, Y, 0.0f);
+	}
+	if (SquareSum < Tolerance)
+	{
+		return ZeroVector;
+	}
+	const float Scale = FMath::InvSqrt(SquareSum);
+	return FVector(X * Scale, Y * Scale, 0.0f);
+}
+
+FVector FVector::GetUnsafeNormal() const
+{
+	return *this * FMath::InvSqrt(SizeSquared());
+}
+
+FVector FVector::GetClampedToMaxSize(float MaxSize) const
+{
+	if (MaxSize < KINDA_SMALL_NUMBER)
+	{
+		return ZeroVector;
+	}
+	const float SquaredSize = SizeSquared();
+	if (SquaredSize <= FMath::Square(MaxSize))
+	{
+		return *this;
+	}
+	return *this * (MaxSize * FMath::InvSqrt(SquaredSize));
+}
+
+FVector FVector::GetClampedToSize(float MinSize, float MaxSize) const
+{
+	const float VectorSize = Size();
+	const FVector Direction = VectorSize > SMALL_NUMBER ? *this / VectorSize : ZeroVector;
+	return Direction * FMath::Clamp(VectorSize, MinSize, MaxSize);
+}
+
+FVector FVector::BoundToCube(float Radius) const
+{
+	return FVector(FMath::Clamp(X, -Radius, Radius), FMath::Clamp(Y, -Radius, Radius), FMath::Clamp(Z, -Radius, Radius));
+}
+
+FVector FVector::RotateAngleAxis(float AngleDeg, const FVector& Axis) const
+{
+	// Rodrigues' formula: a positive angle about Z turns X towards Y, as yaw does.
+	float S = 0.0f;
+	float C = 0.0f;
+	FMath::SinCos(&S, &C, FMath::DegreesToRadians(AngleDeg));
+	return *this * C + (Axis ^ *this) * S + Axis * ((Axis | *this) * (1.0f - C));
+}
+
+FVector FVector::MirrorByVector(const FVector& MirrorNormal) const
+{
+	return *this - MirrorNormal * (2.0f * (*this | MirrorNormal));
+}
+
+FVector FVector::ProjectOnTo(const FVector& A) const
+{
+	return A * ((*this | A) / (A | A));
+}
+
+FVector FVector::ProjectOnToNormal(const FVector& Normal) const
+{
+	return Normal * (*this | Normal);
+}
+
+float FVector::HeadingAngle() const
+{
+	return FMath::Atan2(Y, X);
+}
+
+FRotator FVector::Rotation() const
+{
+	return FRotator(FMath::RadiansToDegrees(FMath::Atan2(Z, Size2D())), FMath::RadiansToDegrees(FMath::Atan2(Y, X)),
+					0.0f);
+}
+
+FRotator FVector::ToOrientationRotator() const
+{
+	return Rotation();
+}
+
+FQuat FVector::ToOrientationQuat() const
+{
+	return Rotation().Quaternion();
+}
+
+FString FVector::ToString() const
+{
+	return FString::Printf(TEXT("X=%3.3f Y=%3.3f Z=%3.3f"), X, Y, Z);
+}
+
+bool FVector::InitFromString(const FString& Text)
+{
+	FVector Parsed;
+	if (!FMathStringParser::ParseFloat(Text, TEXT("X="), Parsed.X) ||
+		!FMathStringParser::ParseFloat(Text, TEXT("Y="), Parsed.Y) ||
+		!FMathStringParser::ParseFloat(Text, TEXT("Z="), Parsed.Z))
+	{
+		return false;
+	}
+	*this = Parsed;
+	return true;
+}
+
+uint32 GetTypeHash(const FVector& Vector)
+{
+	return HashCombine(HashCombine(GetFloatHash(Vector.X), GetFloatHash(Vector.Y)), GetFloatHash(Vector.Z));
+}

@@ -1,0 +1,127 @@
+#include "Components/ActorComponent.h"
+
+#include "GameFramework/Actor.h"
+
+IMPLEMENT_CLASS(UActorComponent, "/Script/Engine")
+
+UActorComponent::UActorComponent() = default;
+
+UActorComponent::UActorComponent(const FObjectInitializer& Initializer) : Super(Initializer)
+{
+}
+
+UWorld* UActorComponent::GetWorld() const
+{
+	const AActor* Owner = GetOwner();
+	return Owner ? Owner->GetWorld() : nullptr;
+}
+
+AActor* UActorComponent::GetOwner() const
+{
+	return GetTypedOuter<AActor>();
+}
+
+void UActorComponent::RegisterComponent()
+{
+	if (bRegistered)
+	{
+		return;
+	}
+	bRegistered = true;
+	if (bAutoActivate)
+	{
+		bIsActive = true;
+	}
+	OnRegister();
+	AActor* Owner = GetOwner();
+	if (!Owner)
+	{
+		return;
+	}
+	Owner->AddOwnedComponent(this);
+	// A component added to an actor that already plays catches up with it.
+	if (Owner->HasActorBegunPlay() && !bHasBegunPlay)
+	{
+		if (bWantsInitializeComponent)
+		{
+			InitializeComponent();
+		}
+		BeginPlay();
+	}
+}
+
+void UActorComponent::UnregisterComponent()
+{
+	if (!bRegistered)
+	{
+		return;
+	}
+	OnUnregister();
+	bRegistered = false;
+}
+
+void UActorComponent::DestroyComponent()
+{
+	if (bIsBeingDestroyed)
+	{
+		return;
+	}
+	bIsBeingDestroyed = true;
+	if (bHasBegunPlay)
+	{
+		EndPlay(EEndPlayReason::Destroyed);
+	}
+	UnregisterComponent();
+	if (AActor* Owner = GetOwner())
+	{
+		Owner->RemoveOwnedComponent(this);
+	}
+	MarkPendingKill();
+}
+
+void UActorComponent::BeginPlay()
+{
+	bHasBegunPlay = true;
+	PrimaryComponentTick.Start();
+}
+
+void UActorComponent::EndPlay(EEndPlayReason::Type)
+{
+	bHasBegunPlay = false;
+	PrimaryComponentTick.SetTickFunctionEnable(false);
+}
+
+void UActorComponent::TickComponent(float, ELevelTick, FActorComponentTickFunction*)
+{
+}
+
+void UActorComponent::Activate(bool)
+{
+	bIsActive = true;
+}
+
+void UActorComponent::Deactivate()
+{
+	bIsActive = false;
+}
+
+void UActorComponent::SetActive(bool bNewActive, bool bReset)
+{
+	if (bNewActive)
+	{
+		Activate(bReset);
+	}
+	else
+	{
+		Deactivate();
+	}
+}
+
+void UActorComponent::RunTick(float DeltaSeconds, ELevelTick TickType)
+{
+	float TickDelta = 0.0f;
+	if (bRegistered && bHasBegunPlay && IsComponentTickEnabled() && PrimaryComponentTick.ConsumeFrame(DeltaSeconds, TickDelta))
+	{
+		TickComponent(TickDelta, TickType, &PrimaryComponentTick);
+	}
+}

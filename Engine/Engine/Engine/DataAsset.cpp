@@ -1,0 +1,4 @@
+#include "Engine/DataAsset.h"
+
+IMPLEMENT_CLASS(UDataAsset, "/Script/Engine")
+IMPLEMENT_CLASS(UPrimaryDataAsset, "/Script/Engine")

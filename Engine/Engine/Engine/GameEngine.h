@@ -1,0 +1,60 @@
+#pragma once
+
+#include "CoreUObject.h"
+#include "Templates/SubclassOf.h"
+
+class AGameModeBase;
+class AWorldSettings;
+class FConfigFile;
+class UGameInstance;
+class UWorld;
+
+// The classes and the first map the project configuration names.
+struct FGameEngineSettings
+{
+	TSubclassOf<UGameInstance> GameInstanceClass;
+	TSubclassOf<AGameModeBase> GameModeClass;
+	TSubclassOf<AWorldSettings> WorldSettingsClass;
+	UClass* GameViewportClientClass = nullptr;
+	UClass* GameUserSettingsClass = nullptr;
+	FString DefaultMap;
+
+	// Reads the engine configuration; classes it names that do not exist stay unset.
+	static FGameEngineSettings FromConfig(const FConfigFile& EngineConfig);
+};
+
+DECLARE_MULTICAST_DELEGATE_OneParam(FOnPostLoadMap, UWorld*);
+
+// Owns the game instance and the current world, loads maps and runs the frame.
+class UGameEngine : public UObject
+{
+	DECLARE_CLASS_BODY(UGameEngine, UObject)
+
+public:
+	// Creates the game instance, runs its Init and loads the default map.
+	bool Start(const FGameEngineSettings& InSettings);
+	// Loads a map now, ending the current world; false when the map is unknown.
+	bool LoadMap(const FString& MapNameOrPath);
+	// The map loads at the end of the frame.
+	void RequestTravel(const FString& MapNameOrPath);
+	// One frame: the world's frame, then travel and freeing of pending-kill objects.
+	void Tick(float DeltaSeconds);
+	void RequestExit() { bExitRequested = true; }
+	bool IsExitRequested() const { return bExitRequested; }
+	void Shutdown();
+
+	UWorld* GetWorld() const override { return CurrentWorld.Get(); }
+	UGameInstance* GetGameInstance() const { return GameInstance.Get(); }
+	const FGameEngineSettings& GetSettings() const { return Settings; }
+
+	FOnPostLoadMap OnPostLoadMap;
+
+private:
+	FGameEngineSettings Settings;
+	TObjectPtr<UGameInstance> GameInstance;
+	TObjectPtr<UWorld> CurrentWorld;
+	FString PendingTravel;
+	bool bExitRequested = false;
+};
+
+extern UGameEngine* GEngine;

@@ -1,0 +1,18 @@
+#include "Engine/GameInstance.h"
+
+#include "Engine/World.h"
+#include "TimerManager.h"
+
+IMPLEMENT_CLASS(UGameInstance, "/Script/Engine")
+
+UGameInstance::UGameInstance() : TimerManager(MakeUnique<FTimerManager>())
+{
+}
+
+UGameInstance::~UGameInstance() = default;
+
+APlayerController* UGameInstance::GetFirstLocalPlayerController() const
+{
+	const UWorld* World = GetWorld();
+	return World ? World->GetFirstPlayerController() : nullptr;
+}

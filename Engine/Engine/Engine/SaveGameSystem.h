@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Containers/UnrealString.h"
+
+class USaveGame;
+
+// Save games in slots: one file per slot and user under the saved-data directory, naming its save-game class
+// and holding the object's fields. Slot names come from outside and are refused when they could name a file
+// outside the save directory; a refused name saves, loads and deletes nothing.
+class FSaveGameSystem
+{
+public:
+	// Not empty, no separators, no "..", no NUL.
+	static bool IsValidSlotName(const FString& SlotName);
+	// "<SavedDir>/SaveGames/<Slot>.sav" for user 0, "<SavedDir>/SaveGames/User<N>/<Slot>.sav" for user N; empty
+	// for a refused slot name or a negative user.
+	static FString GetSaveGamePath(const FString& SlotName, int32 UserIndex);
+
+	static bool DoesSaveGameExist(const FString& SlotName, int32 UserIndex);
+	// Replaces the slot's file in one step: false on any failure, with the previous save left intact.
+	static bool SaveGame(USaveGame* Object, const FString& SlotName, int32 UserIndex);
+	// A new object of the saved class with the saved fields; fields missing or mistyped in the file keep the
+	// class's defaults. Null for a missing, damaged or foreign file.
+	static USaveGame* LoadGame(const FString& SlotName, int32 UserIndex);
+	// True when a save was there and is gone.
+	static bool DeleteGame(const FString& SlotName, int32 UserIndex);
+};

@@ -1,0 +1,235 @@
+#include "Engine/World.h"
+
+#include "Engine/GameInstance.h"
+#include "Engine/Level.h"
+#include "GameFramework/Controller.h"
+#include "GameFramework/GameModeBase.h"
+#include "GameFramework/Pawn.h"
+#include "GameFramework/PlayerController.h"
+#include "GameFramework/WorldSettings.h"
+#include "TimerManager.h"
+
+IMPLEMENT_CLASS(UWorld, "/Script/Engine")
+
+UWorld* UWorld::CreateWorld(UGameInstance* GameInstance, const FString& PackageName)
+{
+	int32 LastSlash = INDEX_NONE;
+	PackageName.FindLastChar('/', LastSlash);
+	const FString ShortName = PackageName.RightChop(LastSlash + 1);
+	UWorld* World = NewObject<UWorld>(CreatePackage(PackageName), UWorld::StaticClass(), FName(ShortName));
+	World->GameInstance = GameInstance;
+	World->MapName = ShortName;
+	World->PackageName = PackageName;
+	ULevel* Level = NewObject<ULevel>(World, ULevel::StaticClass(), FName(TEXT("PersistentLevel")));
+	Level->PackageName = PackageName;
+	Level->bIsPersistent = true;
+	World->PersistentLevel = Level;
+	World->Levels.Add(Level);
+	return World;
+}
+
+AActor* UWorld::SpawnActor(UClass* Class, const FTransform* Transform, const FActorSpawnParameters& SpawnParameters)
+{
+	if (!Class || !Class->IsChildOf(AActor::StaticClass()) || Class->HasAnyClassFlags(CLASS_Abstract) || bIsTearingDown)
+	{
+		return nullptr;
+	}
+	ULevel* Level = SpawnParameters.OverrideLevel ? SpawnParameters.OverrideLevel : PersistentLevel.Get();
+	AActor* Actor = static_cast<AActor*>(StaticConstructObject(Class, Level, SpawnParameters.Name));
+	Actor->SetOwner(SpawnParameters.Owner);
+	Actor->SetInstigator(SpawnParameters.Instigator);
+	Actor->SetCreationTime(GetTimeSeconds());
+	const FTransform SpawnTransform = Transform ? *Transform : FTransform::Identity;
+	Actor->SetSpawnTransform(SpawnTransform);
+	Level->AddActor(Actor);
+	Actor->RegisterAllComponents();
+	if (!PlaceForSpawn(Actor, SpawnParameters))
+	{
+		Actor->UnregisterAllComponents();
+		Actor->MarkActorAndComponentsPendingKill();
+		Level->RemoveActor(Actor);
+		return nullptr;
+	}
+	if (SpawnParameters.bDeferConstruction)
+	{
+		Actor->MarkSpawnDeferred();
+		return Actor;
+	}
+	Actor->FinishSpawning(SpawnTransform);
+	return IsValid(Actor) ? Actor : nullptr;
+}
+
+bool UWorld::PlaceForSpawn(AActor*, const FActorSpawnParameters&)
+{
+	return true;
+}
+
+AActor* UWorld::PlaceActor(UClass* Class, const FTransform& Transform, ULevel* Level)
+{
+	if (!Class || !Class->IsChildOf(AActor::StaticClass()) || Class->HasAnyClassFlags(CLASS_Abstract))
+	{
+		return nullptr;
+	}
+	ULevel* Owner = Level ? Level : PersistentLevel.Get();
+	AActor* Actor = static_cast<AActor*>(StaticConstructObject(Class, Owner, NAME_None));
+	Actor->SetSpawnTransform(Transform);
+	Owner->AddActor(Actor);
+	Actor->RegisterAllComponents();
+	return Actor;
+}
+
+void UWorld::InitializeActorsForPlay()
+{
+	for (AActor* Actor : GetAllActors())
+	{
+		Actor->InitializeComponentsForPlay();
+		PossessByAIIfAsked(Actor, EAutoPossessAI::PlacedInWorld);
+	}
+	bActorsInitialized = true;
+}
+
+void UWorld::BeginPlay()
+{
+	bBegunPlay = true;
+	for (AActor* Actor : PersistentLevel->GetActors())
+	{
+		Actor->DispatchBeginPlay();
+	}
+}
+
+void UWorld::OnActorInitialized(AActor* Actor)
+{
+	PossessByAIIfAsked(Actor, EAutoPossessAI::Spawned);
+	if (bBegunPlay)
+	{
+		Actor->DispatchBeginPlay();
+	}
+}
+
+void UWorld::PossessByAIIfAsked(AActor* Actor, EAutoPossessAI How)
+{
+	APawn* Pawn = Cast<APawn>(Actor);
+	if (Pawn && (Pawn->AutoPossessAI == How || Pawn->AutoPossessAI == EAutoPossessAI::PlacedInWorldOrSpawned))
+	{
+		Pawn->SpawnDefaultController();
+	}
+}
+
+bool UWorld::DestroyActor(AActor* Actor)
+{
+	if (!Actor || Actor->GetWorld() != this)
+	{
+		return false;
+	}
+	if (Actor->IsActorBeingDestroyed())
+	{
+		return true;
+	}
+	Actor->RouteDestroy();
+	if (ULevel* Level = Actor->GetLevel())
+	{
+		Level->RemoveActor(Actor);
+	}
+	return true;
+}
+
+void UWorld::Tick(float DeltaSeconds)
+{
+	const float Dilation = GetEffectiveTimeDilation();
+	RealTimeSeconds += DeltaSeconds;
+	UnpausedTimeSeconds += DeltaSeconds * Dilation;
+	DeltaTimeSeconds = bPaused ? 0.0f : DeltaSeconds * Dilation;
+	TimeSeconds += DeltaTimeSeconds;
+	RunTickGroups(bPaused ? DeltaSeconds : DeltaTimeSeconds);
+	if (!bPaused)
+	{
+		GetTimerManager().Tick(DeltaTimeSeconds);
+	}
+}
+
+void UWorld::RunTickGroups(float DeltaSeconds)
+{
+	// Actors spawned while ticking first tick in the next frame.
+	const TArray<AActor*> Snapshot = GetAllActors();
+	const ELevelTick TickType = bPaused ? LEVELTICK_PauseTick : LEVELTICK_All;
+	const auto TickGroup = [&](ETickingGroup Group, bool bControllers)
+	{
+		for (AActor* Actor : Snapshot)
+		{
+			const bool bWantsThisPass = Actor->PrimaryActorTick.TickGroup == Group && Actor->IsA<AController>() == bControllers;
+			if (bWantsThisPass && IsValid(Actor) && (!bPaused || Actor->PrimaryActorTick.bTickEvenWhenPaused))
+			{
+				Actor->RunTick(DeltaSeconds, TickType);
+			}
+		}
+	};
+	for (int32 Group = TG_PrePhysics; Group <= TG_PostUpdateWork; ++Group)
+	{
+		// A controller ticks before the pawn it drives.
+		TickGroup(static_cast<ETickingGroup>(Group), true);
+		TickGroup(static_cast<ETickingGroup>(Group), false);
+	}
+}
+
+void UWorld::TearDown(EEndPlayReason::Type Reason)
+{
+	bIsTearingDown = true;
+	const TArray<AActor*> Actors = GetAllActors();
+	for (AActor* Actor : Actors)
+	{
+		Actor->RouteEndPlay(Reason);
+	}
+	for (AActor* Actor : Actors)
+	{
+		Actor->UnregisterAllComponents();
+		Actor->MarkActorAndComponentsPendingKill();
+	}
+	for (ULevel* Level : Levels)
+	{
+		Level->MarkPendingKill();
+	}
+	MarkPendingKill();
+}
+
+void UWorld::SetGameMode(AGameModeBase* GameMode)
+{
+	AuthorityGameMode = GameMode;
+}
+
+void UWorld::SetWorldSettings(AWorldSettings* Settings)
+{
+	WorldSettings = Settings;
+}
+
+float UWorld::GetEffectiveTimeDilation() const
+{
+	const AWorldSettings* Settings = WorldSettings.Get();
+	return Settings ? Settings->GetEffectiveTimeDilation() : 1.0f;
+}
+
+FTimerManager& UWorld::GetTimerManager() const
+{
+	return GameInstance->GetTimerManager();
+}
+
+APlayerController* UWorld::GetFirstPlayerController() const
+{
+	for (AActor* Actor : GetAllActors())
+	{
+		if (APlayerController* Controller = Cast<APlayerController>(Actor))
+		{
+			return Controller;
+		}
+	}
+	return nullptr;
+}
+
+TArray<AActor*> UWorld::GetAllActors() const
+{
+	TArray<AActor*> Actors;
+	for (const ULevel* Level : Levels)
+	{
+		Actors.Append(Level->GetActors());
+	}
+	return Actors;
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "CoreUObject.h"
+#include "Engine/EngineTypes.h"
+
+class AActor;
+class AGameModeBase;
+class APlayerController;
+class AWorldSettings;
+enum class EAutoPossessAI : uint8;
+class FTimerManager;
+class UGameInstance;
+class ULevel;
+
+// One loaded map: its levels and actors, its clock, and the frame that ticks them.
+class UWorld : public UObject
+{
+	DECLARE_CLASS_BODY(UWorld, UObject)
+
+public:
+	// A world for a map package ("/Game/Levels/Floor"), with an empty persistent level.
+	static UWorld* CreateWorld(UGameInstance* GameInstance, const FString& PackageName);
+
+	UWorld* GetWorld() const override { return const_cast<UWorld*>(this); }
+
+	template <typename T = AActor>
+	T* SpawnActor(UClass* Class, const FVector& Location = FVector::ZeroVector,
+				  const FRotator& Rotation = FRotator::ZeroRotator,
+				  const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		const FTransform Transform(Rotation, Location);
+		return Cast<T>(SpawnActor(Class, &Transform, SpawnParameters));
+	}
+	template <typename T = AActor>
+	T* SpawnActor(UClass* Class, const FTransform& Transform,
+				  const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return Cast<T>(SpawnActor(Class, &Transform, SpawnParameters));
+	}
+	template <typename T> T* SpawnActor(const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return Cast<T>(SpawnActor(T::StaticClass(), nullptr, SpawnParameters));
+	}
+	AActor* SpawnActor(UClass* Class, const FTransform* Transform, const FActorSpawnParameters& SpawnParameters);
+	// Spawns up to, but not including, component initialisation; the caller finishes with FinishSpawning.
+	template <typename T>
+	T* SpawnActorDeferred(UClass* Class, const FTransform& Transform, AActor* Owner = nullptr,
+						  APawn* Instigator = nullptr,
+						  ESpawnActorCollisionHandlingMethod CollisionHandling = ESpawnActorCollisionHandlingMethod::Undefined)
+	{
+		FActorSpawnParameters SpawnParameters;
+		SpawnParameters.Owner = Owner;
+		SpawnParameters.Instigator = Instigator;
+		SpawnParameters.SpawnCollisionHandlingOverride = CollisionHandling;
+		SpawnParameters.bDeferConstruction = true;
+		return Cast<T>(SpawnActor(Class, &Transform, SpawnParameters));
+	}
+	bool DestroyActor(AActor* Actor);
+
+	// Constructs an actor that the level itself holds, as a map's placed actors are.
+	AActor* PlaceActor(UClass* Class, const FTransform& Transform, ULevel* Level = nullptr);
+	// Initialises the actors that exist so far, in list order; from then on spawns initialise at once.
+	void InitializeActorsForPlay();
+	// Dispatches BeginPlay over the persistent level in list order; later spawns begin play inside SpawnActor.
+	void BeginPlay();
+	// Called when a spawned actor finished initialising its components.
+	void OnActorInitialized(AActor* Actor);
+	// One frame of the world; the engine runs the end of the frame.
+	void Tick(float DeltaSeconds);
+	// Ends play for every actor and marks everything in the world pending kill.
+	void TearDown(EEndPlayReason::Type Reason);
+
+	bool HasBegunPlay() const { return bBegunPlay; }
+	bool AreActorsInitialized() const { return bActorsInitialized; }
+	bool IsTearingDown() const { return bIsTearingDown; }
+
+	float GetTimeSeconds() const { return static_cast<float>(TimeSeconds); }
+	float GetRealTimeSeconds() const { return static_cast<float>(RealTimeSeconds); }
+	float GetUnpausedTimeSeconds() const { return static_cast<float>(UnpausedTimeSeconds); }
+	float GetDeltaSeconds() const { return DeltaTimeSeconds; }
+	float GetEffectiveTimeDilation() const;
+	bool IsPaused() const { return bPaused; }
+	void SetPaused(bool bNewPaused) { bPaused = bNewPaused; }
+
+	UGameInstance* GetGameInstance() const { return GameInstance.Get(); }
+	FTimerManager& GetTimerManager() const;
+	AGameModeBase* GetAuthGameMode() const { return AuthorityGameMode.Get(); }
+	template <typename T> T* GetAuthGameMode() const { return Cast<T>(GetAuthGameMode()); }
+	void SetGameMode(AGameModeBase* GameMode);
+	AWorldSettings* GetWorldSettings() const { return WorldSettings.Get(); }
+	void SetWorldSettings(AWorldSettings* Settings);
+	APlayerController* GetFirstPlayerController() const;
+	ULevel* GetPersistentLevel() const { return PersistentLevel.Get(); }
+	ULevel* GetCurrentLevel() const { return PersistentLevel.Get(); }
+	const TArray<ULevel*>& GetLevels() const { return Levels; }
+	void AddLevel(ULevel* Level) { Levels.AddUnique(Level); }
+	void RemoveLevel(ULevel* Level) { Levels.Remove(Level); }
+	// Every live actor of every level, in level order then list order.
+	TArray<AActor*> GetAllActors() const;
+	FString GetMapName() const { return MapName; }
+	const FString& GetPackageName() const { return PackageName; }
+
+private:
+	void RunTickGroups(float DeltaSeconds);
+	void PossessByAIIfAsked(AActor* Actor, EAutoPossessAI How);
+	bool PlaceForSpawn(AActor* Actor, const FActorSpawnParameters& SpawnParameters);
+
+	TWeakObjectPtr<UGameInstance> GameInstance;
+	TObjectPtr<ULevel> PersistentLevel;
+	TArray<ULevel*> Levels;
+	TObjectPtr<AGameModeBase> AuthorityGameMode;
+	TObjectPtr<AWorldSettings> WorldSettings;
+	FString MapName;
+	FString PackageName;
+	double TimeSeconds = 0.0;
+	double RealTimeSeconds = 0.0;
+	double UnpausedTimeSeconds = 0.0;
+	float DeltaTimeSeconds = 0.0f;
+	bool bPaused = false;
+	bool bBegunPlay = false;
+	bool bActorsInitialized = false;
+	bool bIsTearingDown = false;
+};

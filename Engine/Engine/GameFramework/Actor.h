@@ -1,0 +1,183 @@
+#pragma once
+
+#include "Components/SceneComponent.h"
+#include "Delegates/DelegateMacros.h"
+#include "Engine/TimerHandle.h"
+
+class AActor;
+class AController;
+class APawn;
+class ULevel;
+class UDamageType;
+struct FDamageEvent;
+struct FHitResult;
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FActorDestroyedSignature, AActor*, DestroyedActor);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FActorEndPlaySignature, AActor*, Actor, EEndPlayReason::Type, EndPlayReason);
+
+// Something placed or spawned in a level: a tree of components under its root, a frame tick and a lifetime
+// that ends through Destroy, the unloading of its level or the end of its world.
+class AActor : public UObject
+{
+	DECLARE_CLASS_BODY(AActor, UObject)
+
+public:
+	AActor();
+	explicit AActor(const FObjectInitializer& Initializer);
+
+	UWorld* GetWorld() const override;
+	ULevel* GetLevel() const;
+
+	virtual void PreInitializeComponents() {}
+	virtual void PostInitializeComponents();
+	virtual void BeginPlay();
+	virtual void EndPlay(EEndPlayReason::Type EndPlayReason);
+	virtual void Tick(float DeltaSeconds);
+	virtual void Destroyed();
+	virtual void OnConstruction(const FTransform&) {}
+
+	bool Destroy();
+	bool IsActorBeingDestroyed() const { return bActorIsBeingDestroyed; }
+	bool HasActorBegunPlay() const { return bActorHasBegunPlay; }
+	void SetLifeSpan(float InLifespan);
+	float GetLifeSpan() const;
+	virtual void LifeSpanExpired();
+
+	USceneComponent* GetRootComponent() const { return RootComponent.Get(); }
+	bool SetRootComponent(USceneComponent* NewRootComponent);
+	FTransform GetActorTransform() const;
+	FVector GetActorLocation() const;
+	FRotator GetActorRotation() const;
+	FQuat GetActorQuat() const;
+	FVector GetActorScale3D() const;
+	FVector GetActorForwardVector() const;
+	FVector GetActorRightVector() const;
+	FVector GetActorUpVector() const;
+	bool SetActorLocation(const FVector& NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+						  ETeleportType Teleport = ETeleportType::None);
+	bool SetActorRotation(const FRotator& NewRotation, ETeleportType Teleport = ETeleportType::None);
+	bool SetActorRotation(const FQuat& NewRotation, ETeleportType Teleport = ETeleportType::None);
+	bool SetActorLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation, bool bSweep = false,
+									 FHitResult* OutSweepHitResult = nullptr,
+									 ETeleportType Teleport = ETeleportType::None);
+	bool SetActorTransform(const FTransform& NewTransform, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+						   ETeleportType Teleport = ETeleportType::None);
+	void SetActorScale3D(const FVector& NewScale3D);
+	void SetActorRelativeLocation(const FVector& NewRelativeLocation, bool bSweep = false,
+								  FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void SetActorRelativeRotation(const FRotator& NewRelativeRotation, bool bSweep = false,
+								  FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void AddActorWorldOffset(const FVector& DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+							 ETeleportType Teleport = ETeleportType::None);
+	void AddActorWorldRotation(const FRotator& DeltaRotation, bool bSweep = false,
+							   FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void AddActorLocalOffset(const FVector& DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+							 ETeleportType Teleport = ETeleportType::None);
+	void AddActorLocalRotation(const FRotator& DeltaRotation, bool bSweep = false,
+							   FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	float GetDistanceTo(const AActor* OtherActor) const;
+	virtual FVector GetVelocity() const;
+
+	void AttachToActor(AActor* ParentActor, const FAttachmentTransformRules& AttachmentRules,
+					   FName SocketName = NAME_None);
+	void AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& AttachmentRules,
+						   FName SocketName = NAME_None);
+	void DetachFromActor(const FDetachmentTransformRules& DetachmentRules);
+	AActor* GetAttachParentActor() const;
+	void GetAttachedActors(TArray<AActor*>& OutActors) const;
+
+	const TArray<UActorComponent*>& GetComponents() const { return OwnedComponents; }
+	template <typename T> void GetComponents(TArray<T*>& OutComponents) const
+	{
+		OutComponents.Reset();
+		for (UActorComponent* Component : OwnedComponents)
+		{
+			if (T* Typed = Cast<T>(Component))
+			{
+				OutComponents.Add(Typed);
+			}
+		}
+	}
+	template <typename T> T* FindComponentByClass() const
+	{
+		for (UActorComponent* Component : OwnedComponents)
+		{
+			if (T* Typed = Cast<T>(Component))
+			{
+				return Typed;
+			}
+		}
+		return nullptr;
+	}
+	UActorComponent* GetComponentByClass(UClass* ComponentClass) const;
+	TArray<UActorComponent*> GetComponentsByTag(UClass* ComponentClass, FName Tag) const;
+	void AddOwnedComponent(UActorComponent* Component);
+	void RemoveOwnedComponent(UActorComponent* Component);
+	void RegisterAllComponents();
+	void UnregisterAllComponents();
+
+	void SetActorTickEnabled(bool bEnabled) { PrimaryActorTick.SetTickFunctionEnable(bEnabled); }
+	bool IsActorTickEnabled() const { return PrimaryActorTick.IsTickFunctionEnabled(); }
+	void SetActorTickInterval(float TickInterval) { PrimaryActorTick.TickInterval = TickInterval; }
+	void SetActorHiddenInGame(bool bNewHidden);
+	bool IsHidden() const { return bHidden; }
+	virtual void SetActorEnableCollision(bool bNewActorEnableCollision);
+	bool GetActorEnableCollision() const { return bActorEnableCollision; }
+	bool ActorHasTag(FName Tag) const { return Tags.Contains(Tag); }
+	bool CanBeDamaged() const { return bCanBeDamaged; }
+	void SetCanBeDamaged(bool bInCanBeDamaged) { bCanBeDamaged = bInCanBeDamaged; }
+	float GetActorTimeDilation() const;
+	float GetGameTimeSinceCreation() const;
+
+	AActor* GetOwner() const { return Owner.Get(); }
+	void SetOwner(AActor* NewOwner) { Owner = NewOwner; }
+	APawn* GetInstigator() const;
+	AController* GetInstigatorController() const;
+	void SetInstigator(APawn* InInstigator);
+
+	// The engine's side of spawning and play.
+	void FinishSpawning(const FTransform& Transform);
+	void InitializeComponentsForPlay();
+	void DispatchBeginPlay();
+	void RouteEndPlay(EEndPlayReason::Type EndPlayReason);
+	void RunTick(float DeltaSeconds, ELevelTick TickType);
+	bool IsPendingSpawnFinish() const { return bPendingFinishSpawning; }
+	void MarkSpawnDeferred() { bPendingFinishSpawning = true; }
+	// Where the actor is put before its components register.
+	void SetSpawnTransform(const FTransform& Transform);
+	void SetCreationTime(float Seconds) { CreationTime = Seconds; }
+	// Destroy's sequence: play ends, OnDestroyed is raised while weak pointers still resolve, then the actor
+	// lets go of attachments, collision and ticks and is marked pending kill.
+	void RouteDestroy();
+	// Ends the actor's presence in its world without play-end events: the world or level is going away.
+	void MarkActorAndComponentsPendingKill();
+
+	FActorTickFunction PrimaryActorTick;
+	TArray<FName> Tags;
+	float InitialLifeSpan = 0.0f;
+	float CustomTimeDilation = 1.0f;
+	ESpawnActorCollisionHandlingMethod SpawnCollisionHandlingMethod = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
+	FActorDestroyedSignature OnDestroyed;
+	FActorEndPlaySignature OnEndPlay;
+
+protected:
+	TObjectPtr<USceneComponent> RootComponent;
+	bool bHidden = false;
+	bool bCanBeDamaged = true;
+	bool bActorEnableCollision = true;
+
+private:
+	void DetachAttachedActors();
+
+	TArray<UActorComponent*> OwnedComponents;
+	TWeakObjectPtr<AActor> Owner;
+	TWeakObjectPtr<APawn> Instigator;
+	FTransform PendingTransform = FTransform::Identity;
+	FTransform SpawnTransform = FTransform::Identity;
+	float CreationTime = 0.0f;
+	bool bActorHasBegunPlay = false;
+	bool bActorIsBeingDestroyed = false;
+	bool bActorInitialized = false;
+	bool bPendingFinishSpawning = false;
+	FTimerHandle TimerHandle_LifeSpanExpired;
+};

@@ -1,0 +1,3 @@
+#include "GameFramework/SaveGame.h"
+
+IMPLEMENT_CLASS(USaveGame, "/Script/Engine")
