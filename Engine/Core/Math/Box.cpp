@@ -126,13 +126,13 @@ FBox FBox::TransformBy(const FTransform& Transform) const
 bool FBox::IsInside(const FVector& Point) const
 {
 	return Point.X > Min.X && Point.X < Max.X && Point.Y > Min.Y && Point.Y < Max.Y && Point.Z > Min.Z &&
-		   Point.Z < Max.Z;
+	       Point.Z < Max.Z;
 }
 
 bool FBox::IsInsideOrOn(const FVector& Point) const
 {
 	return Point.X >= Min.X && Point.X <= Max.X && Point.Y >= Min.Y && Point.Y <= Max.Y && Point.Z >= Min.Z &&
-		   Point.Z <= Max.Z;
+	       Point.Z <= Max.Z;
 }
 
 bool FBox::IsInside(const FBox& Other) const
@@ -147,7 +147,7 @@ bool FBox::Intersect(const FBox& Other) const
 		return false;
 	}
 	return Min.X <= Other.Max.X && Other.Min.X <= Max.X && Min.Y <= Other.Max.Y && Other.Min.Y <= Max.Y &&
-		   Min.Z <= Other.Max.Z && Other.Min.Z <= Max.Z;
+	       Min.Z <= Other.Max.Z && Other.Min.Z <= Max.Z;
 }
 
 FBox FBox::Overlap(const FBox& Other) const
@@ -172,5 +172,5 @@ float FBox::ComputeSquaredDistanceToPoint(const FVector& Point) const
 FString FBox::ToString() const
 {
 	return FString::Printf(TEXT("IsValid=%s, Min=(%s), Max=(%s)"), IsValid ? TEXT("true") : TEXT("false"),
-						   *Min.ToString(), *Max.ToString());
+	                       *Min.ToString(), *Max.ToString());
 }

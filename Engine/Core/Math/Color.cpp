@@ -45,8 +45,9 @@ FColor FColor::FromHex(const FString& HexString)
 	switch (Digits.Len())
 	{
 	case 3:
-		return FColor(static_cast<uint8>(HexDigitValue(Digits[0]) * 17), static_cast<uint8>(HexDigitValue(Digits[1]) * 17),
-					  static_cast<uint8>(HexDigitValue(Digits[2]) * 17));
+		return FColor(static_cast<uint8>(HexDigitValue(Digits[0]) * 17),
+		              static_cast<uint8>(HexDigitValue(Digits[1]) * 17),
+		              static_cast<uint8>(HexDigitValue(Digits[2]) * 17));
 	case 6:
 		return FColor(HexByte(Digits, 0), HexByte(Digits, 2), HexByte(Digits, 4));
 	case 8:

@@ -28,8 +28,8 @@ struct FColor
 	constexpr FColor(uint8 InR, uint8 InG, uint8 InB, uint8 InA = 255) : B(InB), G(InG), R(InR), A(InA) {}
 	// From 0xAARRGGBB.
 	constexpr explicit FColor(uint32 InColor)
-		: B(static_cast<uint8>(InColor)), G(static_cast<uint8>(InColor >> 8)), R(static_cast<uint8>(InColor >> 16)),
-		  A(static_cast<uint8>(InColor >> 24))
+	    : B(static_cast<uint8>(InColor)), G(static_cast<uint8>(InColor >> 8)), R(static_cast<uint8>(InColor >> 16)),
+	      A(static_cast<uint8>(InColor >> 24))
 	{
 	}
 

@@ -3,6 +3,6 @@
 #include "Math/RotationMatrix.h"
 
 FInverseRotationMatrix::FInverseRotationMatrix(const FRotator& Rotation)
-	: FMatrix(FRotationMatrix(Rotation).GetTransposed())
+    : FMatrix(FRotationMatrix(Rotation).GetTransposed())
 {
 }

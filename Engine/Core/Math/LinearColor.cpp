@@ -50,7 +50,7 @@ float WrapHue(float Hue)
 } // namespace
 
 FLinearColor::FLinearColor(const FColor& Color)
-	: R(DecodeSRGB(Color.R)), G(DecodeSRGB(Color.G)), B(DecodeSRGB(Color.B)), A(Color.A / 255.0f)
+    : R(DecodeSRGB(Color.R)), G(DecodeSRGB(Color.G)), B(DecodeSRGB(Color.B)), A(Color.A / 255.0f)
 {
 }
 
@@ -80,15 +80,16 @@ FLinearColor FLinearColor::LerpUsingHSV(const FLinearColor& From, const FLinearC
 	{
 		ToHue += 360.0f;
 	}
-	const FLinearColor BlendedHSV(WrapHue(FMath::Lerp(FromHue, ToHue, Progress)), FMath::Lerp(FromHSV.G, ToHSV.G, Progress),
-								  FMath::Lerp(FromHSV.B, ToHSV.B, Progress), FMath::Lerp(FromHSV.A, ToHSV.A, Progress));
+	const FLinearColor BlendedHSV(WrapHue(FMath::Lerp(FromHue, ToHue, Progress)),
+	                              FMath::Lerp(FromHSV.G, ToHSV.G, Progress), FMath::Lerp(FromHSV.B, ToHSV.B, Progress),
+	                              FMath::Lerp(FromHSV.A, ToHSV.A, Progress));
 	return BlendedHSV.HSVToLinearRGB();
 }
 
 float FLinearColor::Dist(const FLinearColor& V1, const FLinearColor& V2)
 {
 	return FMath::Sqrt(FMath::Square(V2.R - V1.R) + FMath::Square(V2.G - V1.G) + FMath::Square(V2.B - V1.B) +
-					   FMath::Square(V2.A - V1.A));
+	                   FMath::Square(V2.A - V1.A));
 }
 
 FLinearColor FLinearColor::operator/(float Scale) const
@@ -185,17 +186,17 @@ FLinearColor FLinearColor::HSVToLinearRGB() const
 
 	// Within each sixth of the hue circle one channel is at Value, one at the minimum and one ramps between them.
 	const float Levels[4] = {Value, Value * (1.0f - Saturation), Value * (1.0f - SectorFraction * Saturation),
-							 Value * (1.0f - (1.0f - SectorFraction) * Saturation)};
+	                         Value * (1.0f - (1.0f - SectorFraction) * Saturation)};
 	static constexpr int32 SectorLevels[6][3] = {{0, 3, 1}, {2, 0, 1}, {1, 0, 3}, {1, 2, 0}, {3, 1, 0}, {0, 1, 2}};
 	const int32 Sector = FMath::Clamp(static_cast<int32>(SectorFloor), 0, 5);
 	return FLinearColor(Levels[SectorLevels[Sector][0]], Levels[SectorLevels[Sector][1]],
-						Levels[SectorLevels[Sector][2]], A);
+	                    Levels[SectorLevels[Sector][2]], A);
 }
 
 FLinearColor FLinearColor::GetClamped(float InMin, float InMax) const
 {
 	return FLinearColor(FMath::Clamp(R, InMin, InMax), FMath::Clamp(G, InMin, InMax), FMath::Clamp(B, InMin, InMax),
-						FMath::Clamp(A, InMin, InMax));
+	                    FMath::Clamp(A, InMin, InMax));
 }
 
 FLinearColor FLinearColor::Desaturate(float Desaturation) const
@@ -233,7 +234,7 @@ bool FLinearColor::IsAlmostBlack() const
 bool FLinearColor::Equals(const FLinearColor& C, float Tolerance) const
 {
 	return FMath::Abs(R - C.R) <= Tolerance && FMath::Abs(G - C.G) <= Tolerance && FMath::Abs(B - C.B) <= Tolerance &&
-		   FMath::Abs(A - C.A) <= Tolerance;
+	       FMath::Abs(A - C.A) <= Tolerance;
 }
 
 FString FLinearColor::ToString() const
@@ -245,8 +246,8 @@ bool FLinearColor::InitFromString(const FString& Text)
 {
 	FLinearColor Parsed(0.0f, 0.0f, 0.0f, 1.0f);
 	if (!FMathStringParser::ParseFloat(Text, TEXT("R="), Parsed.R) ||
-		!FMathStringParser::ParseFloat(Text, TEXT("G="), Parsed.G) ||
-		!FMathStringParser::ParseFloat(Text, TEXT("B="), Parsed.B))
+	    !FMathStringParser::ParseFloat(Text, TEXT("G="), Parsed.G) ||
+	    !FMathStringParser::ParseFloat(Text, TEXT("B="), Parsed.B))
 	{
 		return false;
 	}

@@ -16,7 +16,7 @@ bool FMathStringParser::ParseFloat(const FString& Text, const TCHAR* Key, float&
 {
 	const FString KeyText(Key);
 	for (int32 Found = Text.Find(KeyText); Found != INDEX_NONE;
-		 Found = Text.Find(KeyText, ESearchCase::IgnoreCase, ESearchDir::FromStart, Found + 1))
+	     Found = Text.Find(KeyText, ESearchCase::IgnoreCase, ESearchDir::FromStart, Found + 1))
 	{
 		if (!StartsField(Text, Found))
 		{

@@ -8,7 +8,10 @@
 const FMatrix FMatrix::Identity;
 
 FMatrix::FMatrix(const FVector& InX, const FVector& InY, const FVector& InZ, const FVector& InW)
-	: M{{InX.X, InX.Y, InX.Z, 0.0f}, {InY.X, InY.Y, InY.Z, 0.0f}, {InZ.X, InZ.Y, InZ.Z, 0.0f}, {InW.X, InW.Y, InW.Z, 1.0f}}
+    : M{{InX.X, InX.Y, InX.Z, 0.0f},
+        {InY.X, InY.Y, InY.Z, 0.0f},
+        {InZ.X, InZ.Y, InZ.Z, 0.0f},
+        {InW.X, InW.Y, InW.Z, 1.0f}}
 {
 }
 
@@ -20,7 +23,7 @@ FMatrix FMatrix::operator*(const FMatrix& Other) const
 		for (int32 Column = 0; Column < 4; ++Column)
 		{
 			Result.M[Row][Column] = M[Row][0] * Other.M[0][Column] + M[Row][1] * Other.M[1][Column] +
-									M[Row][2] * Other.M[2][Column] + M[Row][3] * Other.M[3][Column];
+			                        M[Row][2] * Other.M[2][Column] + M[Row][3] * Other.M[3][Column];
 		}
 	}
 	return Result;
@@ -86,7 +89,7 @@ FVector FMatrix::TransformPosition(const FVector& V) const
 FVector FMatrix::TransformVector(const FVector& V) const
 {
 	return FVector(V.X * M[0][0] + V.Y * M[1][0] + V.Z * M[2][0], V.X * M[0][1] + V.Y * M[1][1] + V.Z * M[2][1],
-				   V.X * M[0][2] + V.Y * M[1][2] + V.Z * M[2][2]);
+	               V.X * M[0][2] + V.Y * M[1][2] + V.Z * M[2][2]);
 }
 
 FVector FMatrix::InverseTransformPosition(const FVector& V) const
@@ -122,12 +125,12 @@ struct FMatrixMinors
 	float C[6];
 
 	explicit FMatrixMinors(const float (&M)[4][4])
-		: S{M[0][0] * M[1][1] - M[1][0] * M[0][1], M[0][0] * M[1][2] - M[1][0] * M[0][2],
-			M[0][0] * M[1][3] - M[1][0] * M[0][3], M[0][1] * M[1][2] - M[1][1] * M[0][2],
-			M[0][1] * M[1][3] - M[1][1] * M[0][3], M[0][2] * M[1][3] - M[1][2] * M[0][3]},
-		  C{M[2][0] * M[3][1] - M[3][0] * M[2][1], M[2][0] * M[3][2] - M[3][0] * M[2][2],
-			M[2][0] * M[3][3] - M[3][0] * M[2][3], M[2][1] * M[3][2] - M[3][1] * M[2][2],
-			M[2][1] * M[3][3] - M[3][1] * M[2][3], M[2][2] * M[3][3] - M[3][2] * M[2][3]}
+	    : S{M[0][0] * M[1][1] - M[1][0] * M[0][1], M[0][0] * M[1][2] - M[1][0] * M[0][2],
+	        M[0][0] * M[1][3] - M[1][0] * M[0][3], M[0][1] * M[1][2] - M[1][1] * M[0][2],
+	        M[0][1] * M[1][3] - M[1][1] * M[0][3], M[0][2] * M[1][3] - M[1][2] * M[0][3]},
+	      C{M[2][0] * M[3][1] - M[3][0] * M[2][1], M[2][0] * M[3][2] - M[3][0] * M[2][2],
+	        M[2][0] * M[3][3] - M[3][0] * M[2][3], M[2][1] * M[3][2] - M[3][1] * M[2][2],
+	        M[2][1] * M[3][3] - M[3][1] * M[2][3], M[2][2] * M[3][3] - M[3][2] * M[2][3]}
 	{
 	}
 
@@ -319,7 +322,7 @@ FQuat FMatrix::ToQuat() const
 	{
 		const float InvS = 0.5f / FMath::Sqrt(Trace + 1.0f);
 		return FQuat((R.M[1][2] - R.M[2][1]) * InvS, (R.M[2][0] - R.M[0][2]) * InvS, (R.M[0][1] - R.M[1][0]) * InvS,
-					 0.25f / InvS);
+		             0.25f / InvS);
 	}
 
 	// Without a positive trace, W is small: build from the largest diagonal term to keep the division stable.
@@ -328,19 +331,19 @@ FQuat FMatrix::ToQuat() const
 		const float S = FMath::Sqrt(R.M[0][0] - R.M[1][1] - R.M[2][2] + 1.0f);
 		const float InvS = 0.5f / S;
 		return FQuat(0.5f * S, (R.M[0][1] + R.M[1][0]) * InvS, (R.M[0][2] + R.M[2][0]) * InvS,
-					 (R.M[1][2] - R.M[2][1]) * InvS);
+		             (R.M[1][2] - R.M[2][1]) * InvS);
 	}
 	if (R.M[1][1] >= R.M[2][2])
 	{
 		const float S = FMath::Sqrt(R.M[1][1] - R.M[0][0] - R.M[2][2] + 1.0f);
 		const float InvS = 0.5f / S;
 		return FQuat((R.M[0][1] + R.M[1][0]) * InvS, 0.5f * S, (R.M[1][2] + R.M[2][1]) * InvS,
-					 (R.M[2][0] - R.M[0][2]) * InvS);
+		             (R.M[2][0] - R.M[0][2]) * InvS);
 	}
 	const float S = FMath::Sqrt(R.M[2][2] - R.M[0][0] - R.M[1][1] + 1.0f);
 	const float InvS = 0.5f / S;
 	return FQuat((R.M[0][2] + R.M[2][0]) * InvS, (R.M[1][2] + R.M[2][1]) * InvS, 0.5f * S,
-				 (R.M[0][1] - R.M[1][0]) * InvS);
+	             (R.M[0][1] - R.M[1][0]) * InvS);
 }
 
 FString FMatrix::ToString() const

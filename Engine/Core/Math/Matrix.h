@@ -16,7 +16,8 @@ struct FMatrix
 
 	static const FMatrix Identity;
 
-	constexpr FMatrix() : M{{1.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 1.0f}}
+	constexpr FMatrix()
+	    : M{{1.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 1.0f}}
 	{
 	}
 	// Rows from the axes and the origin, with the last column (0, 0, 0, 1).

@@ -29,7 +29,7 @@ FQuat::FQuat(const FMatrix& Matrix)
 FQuat FQuat::operator*(const FQuat& Q) const
 {
 	return FQuat(W * Q.X + X * Q.W + Y * Q.Z - Z * Q.Y, W * Q.Y - X * Q.Z + Y * Q.W + Z * Q.X,
-				 W * Q.Z + X * Q.Y - Y * Q.X + Z * Q.W, W * Q.W - X * Q.X - Y * Q.Y - Z * Q.Z);
+	             W * Q.Z + X * Q.Y - Y * Q.X + Z * Q.W, W * Q.W - X * Q.X - Y * Q.Y - Z * Q.Z);
 }
 
 FQuat& FQuat::operator*=(const FQuat& Q)
@@ -61,7 +61,8 @@ FQuat FindBetweenHelper(const FVector& A, const FVector& B, float NormAB)
 		return FQuat(Axis.X, Axis.Y, Axis.Z, W).GetNormalized();
 	}
 	// Opposite vectors: any axis perpendicular to A turns it half way round.
-	const FQuat HalfTurn = FMath::Abs(A.X) > FMath::Abs(A.Z) ? FQuat(-A.Y, A.X, 0.0f, 0.0f) : FQuat(0.0f, -A.Z, A.Y, 0.0f);
+	const FQuat HalfTurn =
+	    FMath::Abs(A.X) > FMath::Abs(A.Z) ? FQuat(-A.Y, A.X, 0.0f, 0.0f) : FQuat(0.0f, -A.Z, A.Y, 0.0f);
 	return HalfTurn.GetNormalized();
 }
 } // namespace
@@ -153,9 +154,9 @@ bool FQuat::ContainsNaN() const
 bool FQuat::Equals(const FQuat& Q, float Tolerance) const
 {
 	const bool bSameSign = FMath::Abs(X - Q.X) <= Tolerance && FMath::Abs(Y - Q.Y) <= Tolerance &&
-						   FMath::Abs(Z - Q.Z) <= Tolerance && FMath::Abs(W - Q.W) <= Tolerance;
+	                       FMath::Abs(Z - Q.Z) <= Tolerance && FMath::Abs(W - Q.W) <= Tolerance;
 	const bool bOppositeSign = FMath::Abs(X + Q.X) <= Tolerance && FMath::Abs(Y + Q.Y) <= Tolerance &&
-							   FMath::Abs(Z + Q.Z) <= Tolerance && FMath::Abs(W + Q.W) <= Tolerance;
+	                           FMath::Abs(Z + Q.Z) <= Tolerance && FMath::Abs(W + Q.W) <= Tolerance;
 	return bSameSign || bOppositeSign;
 }
 
@@ -171,7 +172,8 @@ FRotator FQuat::Rotator() const
 	// Looking straight up or down, yaw and roll turn about the same axis: only their difference is known.
 	if (SingularityTest < -SingularityThreshold)
 	{
-		return FRotator(-90.0f, Yaw, FRotator::NormalizeAxis(-Yaw - 2.0f * FMath::RadiansToDegrees(FMath::Atan2(X, W))));
+		return FRotator(-90.0f, Yaw,
+		                FRotator::NormalizeAxis(-Yaw - 2.0f * FMath::RadiansToDegrees(FMath::Atan2(X, W))));
 	}
 	if (SingularityTest > SingularityThreshold)
 	{
@@ -179,8 +181,9 @@ FRotator FQuat::Rotator() const
 	}
 	const float Pitch = FMath::RadiansToDegrees(FMath::Asin(2.0f * SingularityTest));
 	const float Roll = FMath::RadiansToDegrees(
-		FMath::Atan2(-2.0f * (W * X + Y * Z), 1.0f - 2.0f * (FMath::Square(X) + FMath::Square(Y))));
-	return FRotator(Pitch, Yaw, Roll);
+	    FMath::Atan2(-2.0f * (W * X + Y * Z), 1.0f - 2.0f * (FMath::Square(X) + FMath::Square(Y))));
+	// Adding zero turns -0 into 0, so that an unrolled rotation does not print as "-0".
+	return FRotator(Pitch + 0.0f, Yaw + 0.0f, Roll + 0.0f);
 }
 
 FVector FQuat::Euler() const

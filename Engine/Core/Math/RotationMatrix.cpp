@@ -72,7 +72,7 @@ FMatrix FRotationMatrix::Make(const FQuat& Rotation)
 	const float WY = Rotation.W * Y2;
 	const float WZ = Rotation.W * Z2;
 	return FMatrix(FVector(1.0f - (YY + ZZ), XY + WZ, XZ - WY), FVector(XY - WZ, 1.0f - (XX + ZZ), YZ + WX),
-				   FVector(XZ + WY, YZ - WX, 1.0f - (XX + YY)), FVector::ZeroVector);
+	               FVector(XZ + WY, YZ - WX, 1.0f - (XX + YY)), FVector::ZeroVector);
 }
 
 FMatrix FRotationMatrix::MakeFromX(const FVector& XAxis)

@@ -15,6 +15,6 @@ FRotationTranslationMatrix::FRotationTranslationMatrix(const FRotator& Rotation,
 	FMath::SinCos(&SR, &CR, FMath::DegreesToRadians(FMath::Fmod(Rotation.Roll, 360.0f)));
 
 	SetAxes(FVector(CP * CY, CP * SY, SP), FVector(SR * SP * CY - CR * SY, SR * SP * SY + CR * CY, -SR * CP),
-			FVector(-(CR * SP * CY + SR * SY), CY * SR - CR * SP * SY, CR * CP));
+	        FVector(-(CR * SP * CY + SR * SY), CY * SR - CR * SP * SY, CR * CP));
 	SetOrigin(Origin);
 }

@@ -92,7 +92,7 @@ FQuat FRotator::Quaternion() const
 
 	// The product yaw * pitch * roll, where pitch and roll turn the opposite way to the right-hand rule.
 	return FQuat(CR * SP * SY - SR * CP * CY, -CR * SP * CY - SR * CP * SY, CR * CP * SY - SR * SP * CY,
-				 CR * CP * CY + SR * SP * SY);
+	             CR * CP * CY + SR * SP * SY);
 }
 
 FVector FRotator::Euler() const
@@ -151,7 +151,7 @@ FRotator FRotator::Add(float DeltaPitch, float DeltaYaw, float DeltaRoll)
 bool FRotator::Equals(const FRotator& R, float Tolerance) const
 {
 	return FMath::Abs(NormalizeAxis(Pitch - R.Pitch)) <= Tolerance &&
-		   FMath::Abs(NormalizeAxis(Yaw - R.Yaw)) <= Tolerance && FMath::Abs(NormalizeAxis(Roll - R.Roll)) <= Tolerance;
+	       FMath::Abs(NormalizeAxis(Yaw - R.Yaw)) <= Tolerance && FMath::Abs(NormalizeAxis(Roll - R.Roll)) <= Tolerance;
 }
 
 bool FRotator::IsNearlyZero(float Tolerance) const
@@ -178,8 +178,8 @@ bool FRotator::InitFromString(const FString& Text)
 {
 	FRotator Parsed;
 	if (!FMathStringParser::ParseFloat(Text, TEXT("P="), Parsed.Pitch) ||
-		!FMathStringParser::ParseFloat(Text, TEXT("Y="), Parsed.Yaw) ||
-		!FMathStringParser::ParseFloat(Text, TEXT("R="), Parsed.Roll))
+	    !FMathStringParser::ParseFloat(Text, TEXT("Y="), Parsed.Yaw) ||
+	    !FMathStringParser::ParseFloat(Text, TEXT("R="), Parsed.Roll))
 	{
 		return false;
 	}

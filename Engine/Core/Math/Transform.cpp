@@ -12,12 +12,12 @@ FTransform::FTransform(const FQuat& InRotation) : Rotation(InRotation) {}
 FTransform::FTransform(const FRotator& InRotation) : Rotation(InRotation.Quaternion()) {}
 
 FTransform::FTransform(const FQuat& InRotation, const FVector& InTranslation, const FVector& InScale3D)
-	: Rotation(InRotation), Translation(InTranslation), Scale3D(InScale3D)
+    : Rotation(InRotation), Translation(InTranslation), Scale3D(InScale3D)
 {
 }
 
 FTransform::FTransform(const FRotator& InRotation, const FVector& InTranslation, const FVector& InScale3D)
-	: Rotation(InRotation.Quaternion()), Translation(InTranslation), Scale3D(InScale3D)
+    : Rotation(InRotation.Quaternion()), Translation(InTranslation), Scale3D(InScale3D)
 {
 }
 
@@ -37,8 +37,9 @@ FTransform::FTransform(const FMatrix& Matrix)
 
 FTransform FTransform::operator*(const FTransform& Other) const
 {
-	return FTransform(Other.Rotation * Rotation, Other.Rotation.RotateVector(Other.Scale3D * Translation) + Other.Translation,
-					  Scale3D * Other.Scale3D);
+	return FTransform(Other.Rotation * Rotation,
+	                  Other.Rotation.RotateVector(Other.Scale3D * Translation) + Other.Translation,
+	                  Scale3D * Other.Scale3D);
 }
 
 FTransform& FTransform::operator*=(const FTransform& Other)
@@ -108,8 +109,9 @@ FTransform FTransform::GetRelativeTransform(const FTransform& Other) const
 {
 	const FVector InverseScale = GetSafeScaleReciprocal(Other.Scale3D);
 	const FQuat InverseRotation = Other.Rotation.Inverse();
-	return FTransform(InverseRotation * Rotation, InverseRotation.RotateVector(Translation - Other.Translation) * InverseScale,
-					  Scale3D * InverseScale);
+	return FTransform(InverseRotation * Rotation,
+	                  InverseRotation.RotateVector(Translation - Other.Translation) * InverseScale,
+	                  Scale3D * InverseScale);
 }
 
 FMatrix FTransform::ToMatrixWithScale() const
@@ -211,5 +213,5 @@ FString FTransform::ToString() const
 {
 	const FRotator R = Rotator();
 	return FString::Printf(TEXT("%f,%f,%f|%f,%f,%f|%f,%f,%f"), Translation.X, Translation.Y, Translation.Z, R.Pitch,
-						   R.Yaw, R.Roll, Scale3D.X, Scale3D.Y, Scale3D.Z);
+	                       R.Yaw, R.Roll, Scale3D.X, Scale3D.Y, Scale3D.Z);
 }

@@ -482,8 +482,7 @@ FVector FMath::VRandCone(const FVector& Dir, float HorizontalConeHalfAngleRad, f
 	// The cone's half angle in the direction Phi is the radius of the ellipse with the two half angles as its axes.
 	const float Horizontal = HorizontalConeHalfAngleRad;
 	const float Vertical = VerticalConeHalfAngleRad;
-	const float HalfAngle =
-		Horizontal * Vertical / Sqrt(Square(Vertical * Cos(Phi)) + Square(Horizontal * Sin(Phi)));
+	const float HalfAngle = Horizontal * Vertical / Sqrt(Square(Vertical * Cos(Phi)) + Square(Horizontal * Sin(Phi)));
 	return DirectionInCone(Basis, RandConeCosine(HalfAngle), Phi);
 }
 

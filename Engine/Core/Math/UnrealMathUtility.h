@@ -9,6 +9,10 @@ struct FRotator;
 struct FVector;
 struct FVector2D;
 
+// Rotations have their own blends, which a straight lerp of their components would get wrong.
+template <typename T>
+concept CLinearlyBlended = !std::is_same_v<T, FRotator> && !std::is_same_v<T, FQuat>;
+
 // Scalar maths and the unseeded random draws, in single precision as the game computes them.
 struct FMath
 {
@@ -24,9 +28,7 @@ struct FMath
 	template <typename T> static constexpr T Sign(const T A) { return A > T(0) ? T(1) : (A < T(0) ? T(-1) : T(0)); }
 	template <typename T> static constexpr T Square(const T A) { return A * A; }
 	template <typename T> static constexpr T Cube(const T A) { return A * A * A; }
-	template <typename T, typename U>
-		requires(!std::is_same_v<T, FRotator> && !std::is_same_v<T, FQuat>)
-	static T Lerp(const T& A, const T& B, const U& Alpha)
+	template <CLinearlyBlended T, typename U> static T Lerp(const T& A, const T& B, const U& Alpha)
 	{
 		return static_cast<T>(A + Alpha * (B - A));
 	}
@@ -90,11 +92,10 @@ struct FMath
 	static float FInterpTo(float Current, float Target, float DeltaTime, float InterpSpeed);
 	static float FInterpConstantTo(float Current, float Target, float DeltaTime, float InterpSpeed);
 	static FVector VInterpTo(const FVector& Current, const FVector& Target, float DeltaTime, float InterpSpeed);
-	static FVector VInterpConstantTo(const FVector& Current, const FVector& Target, float DeltaTime,
-									 float InterpSpeed);
+	static FVector VInterpConstantTo(const FVector& Current, const FVector& Target, float DeltaTime, float InterpSpeed);
 	static FRotator RInterpTo(const FRotator& Current, const FRotator& Target, float DeltaTime, float InterpSpeed);
 	static FRotator RInterpConstantTo(const FRotator& Current, const FRotator& Target, float DeltaTime,
-									  float InterpSpeed);
+	                                  float InterpSpeed);
 
 	static float GetRangePct(float MinValue, float MaxValue, float Value);
 	static float GetRangePct(const FVector2D& Range, float Value);
@@ -109,7 +110,8 @@ struct FMath
 	static float FRand();
 	// [0, A), or 0 when A is not positive.
 	static int32 RandHelper(int32 A);
-	// [MinValue, MaxValue], with the range computed in wrapping 32-bit arithmetic: a range wider than int32 gives MinValue.
+	// [MinValue, MaxValue], with the range computed in wrapping 32-bit arithmetic: a range wider than int32 gives
+	// MinValue.
 	static int32 RandRange(int32 MinValue, int32 MaxValue);
 	static float RandRange(float MinValue, float MaxValue);
 	static float FRandRange(float MinValue, float MaxValue);

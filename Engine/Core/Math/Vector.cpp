@@ -253,7 +253,8 @@ FVector FVector::GetClampedToSize(float MinSize, float MaxSize) const
 
 FVector FVector::BoundToCube(float Radius) const
 {
-	return FVector(FMath::Clamp(X, -Radius, Radius), FMath::Clamp(Y, -Radius, Radius), FMath::Clamp(Z, -Radius, Radius));
+	return FVector(FMath::Clamp(X, -Radius, Radius), FMath::Clamp(Y, -Radius, Radius),
+	               FMath::Clamp(Z, -Radius, Radius));
 }
 
 FVector FVector::RotateAngleAxis(float AngleDeg, const FVector& Axis) const
@@ -288,7 +289,7 @@ float FVector::HeadingAngle() const
 FRotator FVector::Rotation() const
 {
 	return FRotator(FMath::RadiansToDegrees(FMath::Atan2(Z, Size2D())), FMath::RadiansToDegrees(FMath::Atan2(Y, X)),
-					0.0f);
+	                0.0f);
 }
 
 FRotator FVector::ToOrientationRotator() const
@@ -310,8 +311,8 @@ bool FVector::InitFromString(const FString& Text)
 {
 	FVector Parsed;
 	if (!FMathStringParser::ParseFloat(Text, TEXT("X="), Parsed.X) ||
-		!FMathStringParser::ParseFloat(Text, TEXT("Y="), Parsed.Y) ||
-		!FMathStringParser::ParseFloat(Text, TEXT("Z="), Parsed.Z))
+	    !FMathStringParser::ParseFloat(Text, TEXT("Y="), Parsed.Y) ||
+	    !FMathStringParser::ParseFloat(Text, TEXT("Z="), Parsed.Z))
 	{
 		return false;
 	}

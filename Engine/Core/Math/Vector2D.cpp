@@ -190,7 +190,7 @@ bool FVector2D::InitFromString(const FString& Text)
 {
 	FVector2D Parsed;
 	if (!FMathStringParser::ParseFloat(Text, TEXT("X="), Parsed.X) ||
-		!FMathStringParser::ParseFloat(Text, TEXT("Y="), Parsed.Y))
+	    !FMathStringParser::ParseFloat(Text, TEXT("Y="), Parsed.Y))
 	{
 		return false;
 	}

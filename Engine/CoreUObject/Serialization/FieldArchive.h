@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Containers/Array.h"
+#include "Containers/Set.h"
 #include "Internationalization/Text.h"
 #include "UObject/NameTypes.h"
 
@@ -8,6 +9,15 @@
 #include <type_traits>
 
 class FFieldArchive;
+
+struct FVector;
+struct FVector2D;
+struct FRotator;
+struct FLinearColor;
+void SerializeField(FFieldArchive& Archive, const TCHAR* Name, FVector& Value);
+void SerializeField(FFieldArchive& Archive, const TCHAR* Name, FVector2D& Value);
+void SerializeField(FFieldArchive& Archive, const TCHAR* Name, FRotator& Value);
+void SerializeField(FFieldArchive& Archive, const TCHAR* Name, FLinearColor& Value);
 
 // A type that travels as something simpler (a path as a string, a vector as a record) names how in a free
 // SerializeField(FFieldArchive&, const TCHAR* Name, T&) found by argument-dependent lookup.
@@ -89,6 +99,21 @@ public:
 			LeaveElement();
 		}
 		LeaveArray();
+	}
+
+	// A set travels as an array of its elements in their order.
+	template <typename T> void Field(const TCHAR* Name, TSet<T>& Set)
+	{
+		TArray<T> Elements = Set.Array();
+		Field(Name, Elements);
+		if (IsLoading())
+		{
+			Set.Empty();
+			for (const T& Element : Elements)
+			{
+				Set.Add(Element);
+			}
+		}
 	}
 
 private:

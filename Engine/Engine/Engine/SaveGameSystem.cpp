@@ -67,7 +67,8 @@ USaveGame* FSaveGameSystem::LoadGame(const FString& SlotName, int32 UserIndex)
 {
 	const FString Path = GetSaveGamePath(SlotName, UserIndex);
 	FString Text;
-	if (Path.IsEmpty() || !FFileHelper::LoadFileToString(Text, *Path))
+	// Only regular files are opened: a FIFO planted under the name would block the read.
+	if (Path.IsEmpty() || !FPaths::FileExists(Path) || !FFileHelper::LoadFileToString(Text, *Path, MaxSaveGameFileSize))
 	{
 		return nullptr;
 	}

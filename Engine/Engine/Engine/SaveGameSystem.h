@@ -10,6 +10,9 @@ class USaveGame;
 class FSaveGameSystem
 {
 public:
+	// Larger files are refused unread: no save comes near this.
+	static constexpr int64 MaxSaveGameFileSize = 16 * 1024 * 1024;
+
 	// Not empty, no separators, no "..", no NUL.
 	static bool IsValidSlotName(const FString& SlotName);
 	// "<SavedDir>/SaveGames/<Slot>.sav" for user 0, "<SavedDir>/SaveGames/User<N>/<Slot>.sav" for user N; empty
@@ -20,7 +23,7 @@ public:
 	// Replaces the slot's file in one step: false on any failure, with the previous save left intact.
 	static bool SaveGame(USaveGame* Object, const FString& SlotName, int32 UserIndex);
 	// A new object of the saved class with the saved fields; fields missing or mistyped in the file keep the
-	// class's defaults. Null for a missing, damaged or foreign file.
+	// class's defaults. Null for a missing, damaged, oversized or foreign file, or one that is not a regular file.
 	static USaveGame* LoadGame(const FString& SlotName, int32 UserIndex);
 	// True when a save was there and is gone.
 	static bool DeleteGame(const FString& SlotName, int32 UserIndex);

@@ -13,11 +13,11 @@ inline ::testing::AssertionResult VectorsNear(const FVector& Actual, const FVect
 		return ::testing::AssertionSuccess();
 	}
 	return ::testing::AssertionFailure() << "actual " << *Actual.ToString() << " expected " << *Expected.ToString()
-										 << " (precise: " << Actual.X << ", " << Actual.Y << ", " << Actual.Z << ")";
+	                                     << " (precise: " << Actual.X << ", " << Actual.Y << ", " << Actual.Z << ")";
 }
 
 inline ::testing::AssertionResult RotatorsNear(const FRotator& Actual, const FRotator& Expected,
-											   float Tolerance = 1.e-3f)
+                                               float Tolerance = 1.e-3f)
 {
 	if (Actual.Equals(Expected, Tolerance))
 	{
@@ -31,8 +31,8 @@ inline ::testing::AssertionResult SameRotation(const FQuat& Actual, const FQuat&
 {
 	for (const FVector& Axis : {FVector::ForwardVector, FVector::RightVector, FVector::UpVector})
 	{
-		const ::testing::AssertionResult Result =
-			VectorsNear(Actual.RotateVector(Axis), Expected.RotateVector(Axis), Tolerance);
+		::testing::AssertionResult Result =
+		    VectorsNear(Actual.RotateVector(Axis), Expected.RotateVector(Axis), Tolerance);
 		if (!Result)
 		{
 			return Result << " rotating " << *Axis.ToString();

@@ -26,19 +26,19 @@ struct FIntConversionCase
 };
 
 const FIntConversionCase IntConversionCases[] = {
-	{0.0f, 0, 0, 0, 0},
-	{0.5f, 0, 1, 0, 1},
-	{-0.5f, -1, 0, 0, 0},
-	{1.5f, 1, 2, 1, 2},
-	{-1.5f, -2, -1, -1, -1},
-	{-2.5f, -3, -2, -2, -2},
-	{2.49f, 2, 3, 2, 2},
-	{-0.49f, -1, 0, 0, 0},
-	{-7.75f, -8, -7, -7, -8},
-	{1.e10f, MAX_int32, MAX_int32, MAX_int32, MAX_int32},
-	{-1.e10f, MIN_int32, MIN_int32, MIN_int32, MIN_int32},
-	{std::numeric_limits<float>::infinity(), MAX_int32, MAX_int32, MAX_int32, MAX_int32},
-	{std::numeric_limits<float>::quiet_NaN(), 0, 0, 0, 0},
+    {0.0f, 0, 0, 0, 0},
+    {0.5f, 0, 1, 0, 1},
+    {-0.5f, -1, 0, 0, 0},
+    {1.5f, 1, 2, 1, 2},
+    {-1.5f, -2, -1, -1, -1},
+    {-2.5f, -3, -2, -2, -2},
+    {2.49f, 2, 3, 2, 2},
+    {-0.49f, -1, 0, 0, 0},
+    {-7.75f, -8, -7, -7, -8},
+    {1.e10f, MAX_int32, MAX_int32, MAX_int32, MAX_int32},
+    {-1.e10f, MIN_int32, MIN_int32, MIN_int32, MIN_int32},
+    {std::numeric_limits<float>::infinity(), MAX_int32, MAX_int32, MAX_int32, MAX_int32},
+    {std::numeric_limits<float>::quiet_NaN(), 0, 0, 0, 0},
 };
 } // namespace
 
@@ -75,7 +75,8 @@ TEST(MathUtilityTest, PowerOfTwoAndSign)
 	{
 		uint32 Value;
 		bool bPowerOfTwo;
-	} Cases[] = {{0, true}, {1, true}, {2, true}, {3, false}, {64, true}, {96, false}, {1u << 31, true}, {MAX_uint32, false}};
+	} Cases[] = {{0, true},  {1, true},   {2, true},        {3, false},
+	             {64, true}, {96, false}, {1u << 31, true}, {MAX_uint32, false}};
 	for (const auto& Case : Cases)
 	{
 		EXPECT_EQ(FMath::IsPowerOfTwo(Case.Value), Case.bPowerOfTwo) << Case.Value;
@@ -94,14 +95,15 @@ TEST(MathUtilityTest, AnglesUnwindAndTakeTheShortestTurn)
 		float From;
 		float To;
 		float Delta;
-	} Cases[] = {{170.0f, -170.0f, 20.0f}, {-170.0f, 170.0f, -20.0f}, {0.0f, 540.0f, 180.0f},
-				 {10.0f, 10.0f + 720.0f + 30.0f, 30.0f}, {90.0f, -90.0f, -180.0f}, {0.0f, -1000.0f, 80.0f}};
+	} Cases[] = {{170.0f, -170.0f, 20.0f}, {-170.0f, 170.0f, -20.0f},
+	             {0.0f, 540.0f, 180.0f},   {10.0f, 10.0f + 720.0f + 30.0f, 30.0f},
+	             {90.0f, -90.0f, -180.0f}, {0.0f, -1000.0f, 80.0f}};
 	for (const auto& Case : Cases)
 	{
 		SCOPED_TRACE(testing::Message() << Case.From << " -> " << Case.To);
 		EXPECT_NEAR(FMath::FindDeltaAngleDegrees(Case.From, Case.To), Case.Delta, 1.e-3f);
 		EXPECT_NEAR(FMath::FindDeltaAngleRadians(FMath::DegreesToRadians(Case.From), FMath::DegreesToRadians(Case.To)),
-					FMath::DegreesToRadians(Case.Delta), 1.e-4f);
+		            FMath::DegreesToRadians(Case.Delta), 1.e-4f);
 	}
 }
 
@@ -114,14 +116,14 @@ TEST(MathUtilityTest, ClampAngleSnapsToTheNearerEndOfTheArc)
 		float Max;
 		float Expected;
 	} Cases[] = {
-		{10.0f, -45.0f, 45.0f, 10.0f},	{90.0f, -45.0f, 45.0f, 45.0f},	 {-100.0f, -45.0f, 45.0f, -45.0f},
-		{200.0f, -45.0f, 45.0f, -45.0f}, {405.0f, -45.0f, 45.0f, 45.0f}, {5.0f, 350.0f, 10.0f, 5.0f},
-		{20.0f, 350.0f, 10.0f, 10.0f},	{340.0f, 350.0f, 10.0f, -10.0f}, {355.0f, 350.0f, 10.0f, -5.0f},
+	    {10.0f, -45.0f, 45.0f, 10.0f},   {90.0f, -45.0f, 45.0f, 45.0f},   {-100.0f, -45.0f, 45.0f, -45.0f},
+	    {200.0f, -45.0f, 45.0f, -45.0f}, {405.0f, -45.0f, 45.0f, 45.0f},  {5.0f, 350.0f, 10.0f, 5.0f},
+	    {20.0f, 350.0f, 10.0f, 10.0f},   {340.0f, 350.0f, 10.0f, -10.0f}, {355.0f, 350.0f, 10.0f, -5.0f},
 	};
 	for (const auto& Case : Cases)
 	{
 		EXPECT_NEAR(FMath::ClampAngle(Case.Angle, Case.Min, Case.Max), Case.Expected, 1.e-3f)
-			<< Case.Angle << " in [" << Case.Min << ", " << Case.Max << "]";
+		    << Case.Angle << " in [" << Case.Min << ", " << Case.Max << "]";
 	}
 }
 
@@ -136,20 +138,23 @@ TEST(MathUtilityTest, InterpolationStepsTowardsTheTarget)
 	EXPECT_FLOAT_EQ(FMath::FInterpConstantTo(9.5f, 10.0f, 0.1f, 20.0f), 10.0f);
 
 	EXPECT_TRUE(VectorsNear(FMath::VInterpTo(FVector::ZeroVector, FVector(10.0f, 0.0f, 20.0f), 0.1f, 5.0f),
-							FVector(5.0f, 0.0f, 10.0f)));
+	                        FVector(5.0f, 0.0f, 10.0f)));
 	EXPECT_TRUE(VectorsNear(FMath::VInterpConstantTo(FVector::ZeroVector, FVector(30.0f, 40.0f, 0.0f), 0.1f, 10.0f),
-							FVector(0.6f, 0.8f, 0.0f)));
+	                        FVector(0.6f, 0.8f, 0.0f)));
 	EXPECT_TRUE(VectorsNear(FMath::VInterpConstantTo(FVector::ZeroVector, FVector(0.3f, 0.4f, 0.0f), 0.1f, 10.0f),
-							FVector(0.3f, 0.4f, 0.0f)));
+	                        FVector(0.3f, 0.4f, 0.0f)));
 
 	// Yaw 170 towards -170 goes through 180, not back through 0.
 	const FRotator Turned = FMath::RInterpTo(FRotator(0.0f, 170.0f, 0.0f), FRotator(0.0f, -170.0f, 0.0f), 0.1f, 5.0f);
 	EXPECT_TRUE(RotatorsNear(Turned, FRotator(0.0f, 180.0f, 0.0f)));
 	const FRotator Stepped =
-		FMath::RInterpConstantTo(FRotator(10.0f, 170.0f, 0.0f), FRotator(0.0f, -170.0f, 0.0f), 0.1f, 50.0f);
+	    FMath::RInterpConstantTo(FRotator(10.0f, 170.0f, 0.0f), FRotator(0.0f, -170.0f, 0.0f), 0.1f, 50.0f);
 	EXPECT_TRUE(RotatorsNear(Stepped, FRotator(5.0f, 175.0f, 0.0f)));
 	EXPECT_TRUE(RotatorsNear(FMath::Lerp(FRotator(0.0f, 170.0f, 0.0f), FRotator(0.0f, -170.0f, 0.0f), 0.5f),
-							 FRotator(0.0f, 180.0f, 0.0f)));
+	                         FRotator(0.0f, 180.0f, 0.0f)));
+	// A double alpha must not fall through to a componentwise blend that turns the long way.
+	EXPECT_TRUE(RotatorsNear(FMath::Lerp(FRotator(0.0f, 170.0f, 0.0f), FRotator(0.0f, -170.0f, 0.0f), 0.25),
+	                         FRotator(0.0f, 175.0f, 0.0f)));
 }
 
 TEST(MathUtilityTest, MappedRangesClampAndHandleEmptyInputRanges)
@@ -162,14 +167,18 @@ TEST(MathUtilityTest, MappedRangesClampAndHandleEmptyInputRanges)
 		float Clamped;
 		float Unclamped;
 	} Cases[] = {
-		{{0.0f, 10.0f}, {100.0f, 200.0f}, 5.0f, 150.0f, 150.0f}, {{0.0f, 10.0f}, {100.0f, 200.0f}, -5.0f, 100.0f, 50.0f},
-		{{0.0f, 10.0f}, {100.0f, 200.0f}, 15.0f, 200.0f, 250.0f}, {{0.0f, 10.0f}, {1.0f, 0.0f}, 2.5f, 0.75f, 0.75f},
-		{{10.0f, 0.0f}, {0.0f, 1.0f}, 2.5f, 0.75f, 0.75f},		 {{5.0f, 5.0f}, {0.0f, 1.0f}, 5.0f, 1.0f, 1.0f},
-		{{5.0f, 5.0f}, {0.0f, 1.0f}, 4.0f, 0.0f, 0.0f},
+	    {{0.0f, 10.0f}, {100.0f, 200.0f}, 5.0f, 150.0f, 150.0f},
+	    {{0.0f, 10.0f}, {100.0f, 200.0f}, -5.0f, 100.0f, 50.0f},
+	    {{0.0f, 10.0f}, {100.0f, 200.0f}, 15.0f, 200.0f, 250.0f},
+	    {{0.0f, 10.0f}, {1.0f, 0.0f}, 2.5f, 0.75f, 0.75f},
+	    {{10.0f, 0.0f}, {0.0f, 1.0f}, 2.5f, 0.75f, 0.75f},
+	    {{5.0f, 5.0f}, {0.0f, 1.0f}, 5.0f, 1.0f, 1.0f},
+	    {{5.0f, 5.0f}, {0.0f, 1.0f}, 4.0f, 0.0f, 0.0f},
 	};
 	for (const auto& Case : Cases)
 	{
-		SCOPED_TRACE(testing::Message() << *Case.In.ToString() << " -> " << *Case.Out.ToString() << " at " << Case.Value);
+		SCOPED_TRACE(testing::Message() << *Case.In.ToString() << " -> " << *Case.Out.ToString() << " at "
+		                                << Case.Value);
 		EXPECT_FLOAT_EQ(FMath::GetMappedRangeValueClamped(Case.In, Case.Out, Case.Value), Case.Clamped);
 		EXPECT_FLOAT_EQ(FMath::GetMappedRangeValueUnclamped(Case.In, Case.Out, Case.Value), Case.Unclamped);
 	}
@@ -211,8 +220,16 @@ TEST_F(MathUtilityRandomTest, RandRangeStaysInRangeAndWrapsHugeRangesLike32BitAr
 	{
 		int32 Min;
 		int32 Max;
-	} Cases[] = {{0, 0},		  {-5, 5},	 {7, 8},	 {MAX_int32 - 1, MAX_int32}, {MIN_int32, MIN_int32 + 3}, {-1000000000, 1000000000},
-				 {MIN_int32, MAX_int32}, {MIN_int32, 0}, {0, MAX_int32}, {5, 3}};
+	} Cases[] = {{0, 0},
+	             {-5, 5},
+	             {7, 8},
+	             {MAX_int32 - 1, MAX_int32},
+	             {MIN_int32, MIN_int32 + 3},
+	             {-1000000000, 1000000000},
+	             {MIN_int32, MAX_int32},
+	             {MIN_int32, 0},
+	             {0, MAX_int32},
+	             {5, 3}};
 	for (const auto& Case : Cases)
 	{
 		SCOPED_TRACE(testing::Message() << Case.Min << ".." << Case.Max);
@@ -293,8 +310,11 @@ TEST_F(MathUtilityRandomTest, VRandConeStaysWithinItsConeAndReachesItsEdge)
 	{
 		FVector Dir;
 		float HalfAngle;
-	} Cases[] = {{FVector::ForwardVector, 0.1f}, {FVector(0.0f, 0.0f, 3.0f), 0.5f}, {FVector(1.0f, 2.0f, -3.0f), 1.0f},
-				 {FVector::DownVector, 2.5f}, {FVector(-1.0f, 0.0f, 0.0f), PI}};
+	} Cases[] = {{FVector::ForwardVector, 0.1f},
+	             {FVector(0.0f, 0.0f, 3.0f), 0.5f},
+	             {FVector(1.0f, 2.0f, -3.0f), 1.0f},
+	             {FVector::DownVector, 2.5f},
+	             {FVector(-1.0f, 0.0f, 0.0f), PI}};
 	for (const auto& Case : Cases)
 	{
 		SCOPED_TRACE(testing::Message() << *Case.Dir.ToString() << " within " << Case.HalfAngle);

@@ -15,14 +15,14 @@ namespace
 FVector RotateByDefinition(const FRotator& R, const FVector& V)
 {
 	return V.RotateAngleAxis(-R.Roll, FVector::ForwardVector)
-		.RotateAngleAxis(-R.Pitch, FVector::RightVector)
-		.RotateAngleAxis(R.Yaw, FVector::UpVector);
+	    .RotateAngleAxis(-R.Pitch, FVector::RightVector)
+	    .RotateAngleAxis(R.Yaw, FVector::UpVector);
 }
 
 const FRotator SampleRotators[] = {
-	{0.0f, 0.0f, 0.0f},		 {0.0f, 90.0f, 0.0f},	{90.0f, 0.0f, 0.0f},	  {0.0f, 0.0f, 90.0f},
-	{30.0f, 60.0f, 45.0f},	 {-45.0f, 135.0f, -30.0f}, {10.0f, -170.0f, 170.0f}, {89.5f, 20.0f, -60.0f},
-	{-89.0f, -45.0f, 120.0f}, {370.0f, -400.0f, 725.0f},
+    {0.0f, 0.0f, 0.0f},       {0.0f, 90.0f, 0.0f},       {90.0f, 0.0f, 0.0f},      {0.0f, 0.0f, 90.0f},
+    {30.0f, 60.0f, 45.0f},    {-45.0f, 135.0f, -30.0f},  {10.0f, -170.0f, 170.0f}, {89.5f, 20.0f, -60.0f},
+    {-89.0f, -45.0f, 120.0f}, {370.0f, -400.0f, 725.0f},
 };
 } // namespace
 
@@ -36,13 +36,13 @@ TEST(RotatorTest, AxesMatchTheRotationRows)
 		FVector Y;
 		FVector Z;
 	} Cases[] = {
-		{{0.0f, 90.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},
-		{{90.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}},
-		{{0.0f, 0.0f, 90.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}, {0.0f, 1.0f, 0.0f}},
-		{{30.0f, 60.0f, 45.0f},
-		 {0.4330127f, 0.75f, 0.5f},
-		 {-0.4355957f, 0.6597396f, -0.6123724f},
-		 {-0.7891491f, 0.0473672f, 0.6123724f}},
+	    {{0.0f, 90.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}},
+	    {{90.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}},
+	    {{0.0f, 0.0f, 90.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}, {0.0f, 1.0f, 0.0f}},
+	    {{30.0f, 60.0f, 45.0f},
+	     {0.4330127f, 0.75f, 0.5f},
+	     {-0.4355957f, 0.6597396f, -0.6123724f},
+	     {-0.7891491f, 0.0473672f, 0.6123724f}},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -79,9 +79,9 @@ TEST(RotatorTest, NormalizeAxisMapsIntoHalfOpenSignedRange)
 		float Normalized;
 		float Clamped;
 	} Cases[] = {
-		{0.0f, 0.0f, 0.0f},		 {-180.0f, 180.0f, 180.0f}, {180.0f, 180.0f, 180.0f},  {360.0f, 0.0f, 0.0f},
-		{-540.0f, 180.0f, 180.0f}, {540.0f, 180.0f, 180.0f}, {190.0f, -170.0f, 190.0f}, {-190.0f, 170.0f, 170.0f},
-		{-90.0f, -90.0f, 270.0f}, {720.5f, 0.5f, 0.5f},	   {-360.0f, 0.0f, 0.0f},	{359.5f, -0.5f, 359.5f},
+	    {0.0f, 0.0f, 0.0f},        {-180.0f, 180.0f, 180.0f}, {180.0f, 180.0f, 180.0f},  {360.0f, 0.0f, 0.0f},
+	    {-540.0f, 180.0f, 180.0f}, {540.0f, 180.0f, 180.0f},  {190.0f, -170.0f, 190.0f}, {-190.0f, 170.0f, 170.0f},
+	    {-90.0f, -90.0f, 270.0f},  {720.5f, 0.5f, 0.5f},      {-360.0f, 0.0f, 0.0f},     {359.5f, -0.5f, 359.5f},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -89,7 +89,8 @@ TEST(RotatorTest, NormalizeAxisMapsIntoHalfOpenSignedRange)
 		EXPECT_FLOAT_EQ(FRotator::NormalizeAxis(Case.Angle), Case.Normalized);
 		EXPECT_FLOAT_EQ(FRotator::ClampAxis(Case.Angle), Case.Clamped);
 		const FRotator Rotator(Case.Angle, -Case.Angle, Case.Angle);
-		EXPECT_EQ(Rotator.GetNormalized(), FRotator(Case.Normalized, FRotator::NormalizeAxis(-Case.Angle), Case.Normalized));
+		EXPECT_EQ(Rotator.GetNormalized(),
+		          FRotator(Case.Normalized, FRotator::NormalizeAxis(-Case.Angle), Case.Normalized));
 		EXPECT_EQ(Rotator.Clamp(), FRotator(Case.Clamped, FRotator::ClampAxis(-Case.Angle), Case.Clamped));
 	}
 	// A tiny negative angle must not round up to a full turn.

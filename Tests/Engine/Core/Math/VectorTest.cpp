@@ -23,25 +23,24 @@ TEST(VectorTest, RotationGivesYawAndPitchOfTheDirection)
 		FVector Direction;
 		FRotator Expected;
 	} Cases[] = {
-		{FVector(1.0f, 1.0f, 0.0f), FRotator(0.0f, 45.0f, 0.0f)},
-		{FVector(0.0f, 0.0f, 5.0f), FRotator(90.0f, 0.0f, 0.0f)},
-		{FVector(-1.0f, 0.0f, 0.0f), FRotator(0.0f, 180.0f, 0.0f)},
-		{FVector(1.0f, 0.0f, -1.0f), FRotator(-45.0f, 0.0f, 0.0f)},
-		{FVector(0.0f, -2.0f, 2.0f), FRotator(45.0f, -90.0f, 0.0f)},
+	    {FVector(1.0f, 1.0f, 0.0f), FRotator(0.0f, 45.0f, 0.0f)},
+	    {FVector(0.0f, 0.0f, 5.0f), FRotator(90.0f, 0.0f, 0.0f)},
+	    {FVector(-1.0f, 0.0f, 0.0f), FRotator(0.0f, 180.0f, 0.0f)},
+	    {FVector(1.0f, 0.0f, -1.0f), FRotator(-45.0f, 0.0f, 0.0f)},
+	    {FVector(0.0f, -2.0f, 2.0f), FRotator(45.0f, -90.0f, 0.0f)},
 	};
 	for (const auto& Case : Cases)
 	{
 		EXPECT_TRUE(RotatorsNear(Case.Direction.Rotation(), Case.Expected)) << *Case.Direction.ToString();
 		EXPECT_TRUE(RotatorsNear(Case.Direction.ToOrientationRotator(), Case.Expected));
-		EXPECT_TRUE(
-			VectorsNear(Case.Direction.ToOrientationQuat().GetForwardVector(), Case.Direction.GetSafeNormal()));
+		EXPECT_TRUE(VectorsNear(Case.Direction.ToOrientationQuat().GetForwardVector(), Case.Direction.GetSafeNormal()));
 	}
 }
 
 TEST(VectorTest, RotationRoundTripsThroughRotatorVector)
 {
-	const FRotator Cases[] = {{0.0f, 0.0f, 0.0f},	{30.0f, 45.0f, 0.0f},	 {-60.0f, 170.0f, 0.0f},
-							  {89.0f, -120.0f, 0.0f}, {-10.0f, -179.0f, 0.0f}, {45.0f, 180.0f, 0.0f}};
+	const FRotator Cases[] = {{0.0f, 0.0f, 0.0f},     {30.0f, 45.0f, 0.0f},    {-60.0f, 170.0f, 0.0f},
+	                          {89.0f, -120.0f, 0.0f}, {-10.0f, -179.0f, 0.0f}, {45.0f, 180.0f, 0.0f}};
 	for (const FRotator& Rotator : Cases)
 	{
 		const FVector Direction = Rotator.Vector();
@@ -59,11 +58,11 @@ TEST(VectorTest, SafeNormalsNeverDivideByZero)
 		FVector Normal;
 		FVector Normal2D;
 	} Cases[] = {
-		{FVector(3.0f, 4.0f, 0.0f), FVector(0.6f, 0.8f, 0.0f), FVector(0.6f, 0.8f, 0.0f)},
-		{FVector(0.0f, 0.0f, -2.0f), FVector(0.0f, 0.0f, -1.0f), FVector::ZeroVector},
-		{FVector(3.0f, 0.0f, 4.0f), FVector(0.6f, 0.0f, 0.8f), FVector(1.0f, 0.0f, 0.0f)},
-		{FVector::ZeroVector, FVector::ZeroVector, FVector::ZeroVector},
-		{FVector(1.e-5f, 0.0f, 0.0f), FVector::ZeroVector, FVector::ZeroVector},
+	    {FVector(3.0f, 4.0f, 0.0f), FVector(0.6f, 0.8f, 0.0f), FVector(0.6f, 0.8f, 0.0f)},
+	    {FVector(0.0f, 0.0f, -2.0f), FVector(0.0f, 0.0f, -1.0f), FVector::ZeroVector},
+	    {FVector(3.0f, 0.0f, 4.0f), FVector(0.6f, 0.0f, 0.8f), FVector(1.0f, 0.0f, 0.0f)},
+	    {FVector::ZeroVector, FVector::ZeroVector, FVector::ZeroVector},
+	    {FVector(1.e-5f, 0.0f, 0.0f), FVector::ZeroVector, FVector::ZeroVector},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -96,9 +95,10 @@ TEST(VectorTest, RotateAngleAxisAgreesWithYawAndWithQuaternions)
 	for (const float Angle : {-135.0f, -30.0f, 0.0f, 45.0f, 90.0f, 200.0f})
 	{
 		SCOPED_TRACE(Angle);
-		EXPECT_TRUE(VectorsNear(V.RotateAngleAxis(Angle, FVector::UpVector), FRotator(0.0f, Angle, 0.0f).RotateVector(V)));
 		EXPECT_TRUE(
-			VectorsNear(V.RotateAngleAxis(Angle, Axis), FQuat(Axis, FMath::DegreesToRadians(Angle)).RotateVector(V)));
+		    VectorsNear(V.RotateAngleAxis(Angle, FVector::UpVector), FRotator(0.0f, Angle, 0.0f).RotateVector(V)));
+		EXPECT_TRUE(
+		    VectorsNear(V.RotateAngleAxis(Angle, Axis), FQuat(Axis, FMath::DegreesToRadians(Angle)).RotateVector(V)));
 	}
 }
 

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -47,6 +50,30 @@ FString JoinArray(const FConfigFile& File, const TCHAR* Section, const TCHAR* Ke
 	File.GetArray(Section, Key, Values);
 	return FString::Join(Values, "|");
 }
+
+// Caps the size of the files this process writes, so that a write fails even for the superuser.
+class FScopedFileSizeLimit
+{
+public:
+	explicit FScopedFileSizeLimit(rlim_t Bytes) : PreviousHandler(std::signal(SIGXFSZ, SIG_IGN))
+	{
+		::getrlimit(RLIMIT_FSIZE, &Saved);
+		rlimit Limited = Saved;
+		Limited.rlim_cur = Bytes;
+		::setrlimit(RLIMIT_FSIZE, &Limited);
+	}
+	~FScopedFileSizeLimit()
+	{
+		::setrlimit(RLIMIT_FSIZE, &Saved);
+		std::signal(SIGXFSZ, PreviousHandler);
+	}
+	FScopedFileSizeLimit(const FScopedFileSizeLimit&) = delete;
+	FScopedFileSizeLimit& operator=(const FScopedFileSizeLimit&) = delete;
+
+private:
+	rlimit Saved = {};
+	void (*PreviousHandler)(int);
+};
 
 FString LoadText(const FString& Filename)
 {
@@ -149,7 +176,7 @@ TEST(ConfigFileTest, RoundTripsThroughDisk)
 	EXPECT_TRUE(bBool);
 	EXPECT_STREQ(*JoinArray(Loaded, "Arrays", "Items"), *("One|Two|One|" + Struct));
 	EXPECT_STREQ(*JoinArray(Loaded, "Arrays", "Single"), "Alone");
-	EXPECT_FALSE(std::filesystem::exists(std::string(*Filename) + ".tmp"));
+	EXPECT_EQ(Directory.ListFiles(), std::vector<std::string>{"Settings.ini"});
 }
 
 TEST(ConfigFileTest, EditsKeepKeysInPlace)
@@ -225,6 +252,10 @@ TEST(ConfigFileTest, ReadRefusesMissingAndDamagedFiles)
 	FConfigFile File;
 	EXPECT_FALSE(File.Read(Directory.File("Missing.ini")));
 	EXPECT_FALSE(File.Read(FString(Directory.GetPath().string())));
+	// A FIFO under the name would block a plain open.
+	const FString Fifo = Directory.File("Fifo.ini");
+	ASSERT_EQ(::mkfifo(*Fifo, 0600), 0);
+	EXPECT_FALSE(File.Read(Fifo));
 
 	const FString Damaged = Directory.File("Damaged.ini");
 	ASSERT_TRUE(FFileHelper::SaveStringToFile(FString(std::string("[S]\nA=1\n\0\0", 10)), *Damaged));
@@ -242,17 +273,17 @@ TEST(ConfigFileTest, FailedWriteLeavesThePreviousFileIntact)
 	const FString GoodText = LoadText(Filename);
 
 	FConfigFile Newer;
-	ASSERT_TRUE(Newer.SetString("S", "Key", "Newer"));
+	ASSERT_TRUE(Newer.SetString("S", "Key", "A value longer than the file size limit below"));
 	EXPECT_FALSE(Newer.Write(Directory.File("Missing/Keep.ini")));
 	EXPECT_FALSE(Newer.Write(Directory.File("Keep.ini/Nested.ini")));
-
-	// The temporary file cannot be created when a directory stands in its place.
-	std::filesystem::create_directory(std::string(*Filename) + ".tmp");
-	EXPECT_FALSE(Newer.Write(Filename));
+	{
+		const FScopedFileSizeLimit Limit(8);
+		EXPECT_FALSE(Newer.Write(Filename));
+	}
 	EXPECT_STREQ(*LoadText(Filename), *GoodText);
-	std::filesystem::remove(std::string(*Filename) + ".tmp");
+	EXPECT_EQ(Directory.ListFiles(), std::vector<std::string>{"Keep.ini"});
 
-	// Permissions do not stop the superuser, so this part only holds for other users.
+	// Permissions do not bind the superuser, so this part only holds for other users.
 	if (::geteuid() != 0)
 	{
 		std::filesystem::permissions(Directory.GetPath(),

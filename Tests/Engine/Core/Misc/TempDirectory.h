@@ -2,9 +2,11 @@
 
 #include "Containers/UnrealString.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 // A fresh directory for one test, removed with everything in it afterwards.
 class FTempDirectory
@@ -26,6 +28,17 @@ public:
 	FTempDirectory& operator=(const FTempDirectory&) = delete;
 
 	FString File(const char* Name) const { return FString((Path / Name).string()); }
+	// The names directly inside, sorted.
+	std::vector<std::string> ListFiles() const
+	{
+		std::vector<std::string> Names;
+		for (const std::filesystem::directory_entry& Entry : std::filesystem::directory_iterator(Path))
+		{
+			Names.push_back(Entry.path().filename().string());
+		}
+		std::sort(Names.begin(), Names.end());
+		return Names;
+	}
 	const std::filesystem::path& GetPath() const { return Path; }
 
 private:

@@ -3,8 +3,8 @@
 #include "Misc/FileHelper.h"
 
 #include <filesystem>
-#include <sys/stat.h>
 
+// What the save-game path relies on from the file helper: whole-file replacement that never leaves a part behind.
 class FileHelperTest : public testing::Test
 {
 protected:
@@ -26,27 +26,23 @@ TEST_F(FileHelperTest, SavesReplacesAndLoadsWholeFiles)
 	EXPECT_EQ(ListFiles(Dir.Path()), std::vector<std::string>{"target.txt"});
 }
 
-TEST_F(FileHelperTest, LoadRefusesWhatIsNotASmallRegularFile)
+TEST_F(FileHelperTest, LoadRefusesMissingDirectoriesAndOversizedFiles)
 {
-	const FString Oversized = Dir / "oversized";
+	constexpr int64 Limit = 1024;
 	const FString AtLimit = Dir / "at-limit";
-	const FString Fifo = Dir / "fifo";
-	WriteBytes(Oversized, "");
-	WriteBytes(AtLimit, "");
-	// Sparse, so that neither costs the disk its size.
-	std::filesystem::resize_file(Oversized.ToStdString(), FFileHelper::MaxLoadFileSize + 1);
-	std::filesystem::resize_file(AtLimit.ToStdString(), FFileHelper::MaxLoadFileSize);
-	ASSERT_EQ(::mkfifo(*Fifo, 0600), 0);
+	const FString Oversized = Dir / "oversized";
+	WriteBytes(AtLimit, std::string(Limit, 'a'));
+	WriteBytes(Oversized, std::string(Limit + 1, 'a'));
 
-	for (const FString& Refused : {Dir / "missing", Dir / "", Oversized, Fifo})
+	for (const FString& Refused : {Dir / "missing", Dir / "", Oversized})
 	{
 		FString Result = TEXT("untouched");
-		EXPECT_FALSE(FFileHelper::LoadFileToString(Result, *Refused)) << *Refused;
+		EXPECT_FALSE(FFileHelper::LoadFileToString(Result, *Refused, Limit)) << *Refused;
 		EXPECT_EQ(Result.ToStdString(), "untouched");
 	}
 	FString Result;
-	EXPECT_TRUE(FFileHelper::LoadFileToString(Result, *AtLimit));
-	EXPECT_EQ(Result.Len(), FFileHelper::MaxLoadFileSize);
+	EXPECT_TRUE(FFileHelper::LoadFileToString(Result, *AtLimit, Limit));
+	EXPECT_EQ(Result.Len(), Limit);
 }
 
 TEST_F(FileHelperTest, FailedSaveKeepsTheOldFileAndLeavesNoTemporary)

@@ -71,6 +71,11 @@ struct FFieldCase
 	void (*Expect)(UTestRunSaveGame&);
 };
 
+void PrintTo(const FFieldCase& Case, std::ostream* Stream)
+{
+	*Stream << Case.Name;
+}
+
 class JsonReaderFieldTest : public testing::TestWithParam<FFieldCase>
 {
 };

@@ -1,12 +1,12 @@
 #include "SaveGameTestTypes.h"
 
 #include "Engine/SaveGameSystem.h"
-#include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 
 #include <filesystem>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 
 namespace
 {
@@ -86,6 +86,11 @@ struct FDamagedFileCase
 	std::string (*Make)(const std::string& GoodSave);
 };
 
+void PrintTo(const FDamagedFileCase& Case, std::ostream* Stream)
+{
+	*Stream << Case.Name;
+}
+
 class SaveGameDamagedFileTest : public SaveGameSystemTest, public testing::WithParamInterface<FDamagedFileCase>
 {
 };
@@ -112,8 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         FDamagedFileCase{"UnknownClass", [](const std::string&) { return SaveFile("/Script/Nowhere.Nothing", "{}"); }},
         FDamagedFileCase{"PropertiesNotAnObject",
                          [](const std::string&) { return SaveFile(UTestRunSaveGame::StaticClass(), R"("none")"); }},
-        FDamagedFileCase{"Oversized", [](const std::string& Good)
-                         { return Good + std::string(static_cast<size_t>(FFileHelper::MaxLoadFileSize), ' '); }}),
+        FDamagedFileCase{"Oversized",
+                         [](const std::string& Good) {
+	                         return Good + std::string(static_cast<size_t>(FSaveGameSystem::MaxSaveGameFileSize), ' ');
+                         }}),
     [](const testing::TestParamInfo<FDamagedFileCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(SaveGameSystemTest, MistypedFieldsKeepDefaultsWhileTheOthersLoad)
@@ -163,7 +170,6 @@ TEST_F(SaveGameSystemTest, FailedWriteLeavesThePreviousSaveLoadable)
 	std::filesystem::create_directory(SaveGamesDir / "Blocked.sav");
 	EXPECT_FALSE(FSaveGameSystem::SaveGame(Next, TEXT("Blocked"), 0));
 	EXPECT_TRUE(std::filesystem::is_directory(SaveGamesDir / "Blocked.sav"));
-	EXPECT_EQ(FSaveGameSystem::LoadGame(TEXT("Blocked"), 0), nullptr);
 	EXPECT_EQ(ListFiles(SaveGamesDir), (std::vector<std::string>{"Blocked.sav", "Slot.sav"}));
 
 	std::filesystem::permissions(SaveGamesDir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
@@ -178,6 +184,20 @@ TEST_F(SaveGameSystemTest, FailedWriteLeavesThePreviousSaveLoadable)
 	ASSERT_NE(Loaded, nullptr);
 	ExpectSameSave(*Loaded, *Previous);
 	EXPECT_EQ(ListFiles(SaveGamesDir), (std::vector<std::string>{"Blocked.sav", "Slot.sav"}));
+}
+
+TEST_F(SaveGameSystemTest, WhatIsNotARegularFileIsNoSave)
+{
+	std::filesystem::create_directories(SaveGamesDir / "Folder.sav");
+	ASSERT_EQ(::mkfifo((SaveGamesDir / "Pipe.sav").c_str(), 0600), 0);
+	for (const TCHAR* Slot : {TEXT("Folder"), TEXT("Pipe")})
+	{
+		SCOPED_TRACE(Slot);
+		EXPECT_FALSE(FSaveGameSystem::DoesSaveGameExist(Slot, 0));
+		EXPECT_EQ(FSaveGameSystem::LoadGame(Slot, 0), nullptr);
+		EXPECT_FALSE(FSaveGameSystem::DeleteGame(Slot, 0));
+	}
+	EXPECT_EQ(ListFiles(SaveGamesDir), (std::vector<std::string>{"Folder.sav", "Pipe.sav"}));
 }
 
 TEST_F(SaveGameSystemTest, ExistsUntilDeleted)

@@ -1,0 +1,26 @@
+#include "Blueprints/BP_KRAGGameMode.h"
+
+#include "Framework/DifficultyDataAsset.h"
+#include "Framework/DifficultyManagerComponent.h"
+#include "Framework/HighScoresDataAsset.h"
+
+IMPLEMENT_CONTENT_CLASS(ABP_KRAGGameMode, "/Game/Blueprints/BP_KRAGGameMode", "BP_KRAGGameMode_C")
+
+ABP_KRAGGameMode::ABP_KRAGGameMode()
+{
+	GetDifficultyManager()->SetDifficultyDataAsset(
+		LoadObject<UDifficultyDataAsset>(nullptr, TEXT("/Game/Data/DA_Difficulty.DA_Difficulty")));
+	BakedHighScores = LoadObject<UHighScoresDataAsset>(nullptr, TEXT("/Game/Data/DA_BakedHighScores.DA_BakedHighScores"));
+
+	CommonGunColor = FLinearColor(0.8f, 0.8f, 0.8f, 1.0f);
+	CommonGunChance = 0.6f;
+	CommonString = TEXT("Common");
+	RareGunColor = FLinearColor(0.1f, 0.4f, 1.0f, 1.0f);
+	RareGunChance = 0.3f;
+	RareString = TEXT("Rare");
+	EpicGunColor = FLinearColor(0.6f, 0.1f, 0.9f, 1.0f);
+	EpicGunChance = 0.1f;
+	EpicString = TEXT("Epic");
+	LegendaryGunColor = FLinearColor(1.0f, 0.6f, 0.0f, 1.0f);
+	LegendaryString = TEXT("Legendary");
+}

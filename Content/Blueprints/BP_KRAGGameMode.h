@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Framework/KRAGameGameModeBase.h"
+
+// The project's game mode: the difficulty data, the baked high scores and the rarity tuning.
+class ABP_KRAGGameMode : public AKRAGameGameModeBase
+{
+	DECLARE_CLASS_BODY(ABP_KRAGGameMode, AKRAGameGameModeBase)
+
+public:
+	ABP_KRAGGameMode();
+};

@@ -1,0 +1,7 @@
+#include "Styling/SlateBrush.h"
+
+void FSlateBrush::Serialize(FFieldArchive& Archive)
+{
+	Archive.Field(TEXT("ImageSize"), ImageSize);
+	Archive.Field(TEXT("TintColor"), TintColor);
+}

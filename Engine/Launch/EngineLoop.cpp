@@ -1,0 +1,138 @@
+#include "EngineLoop.h"
+
+#include "Engine/GameEngine.h"
+#include "Engine/World.h"
+#include "Engine/WorldDescription.h"
+#include "GameFramework/GameModeBase.h"
+#include "HAL/IConsoleManager.h"
+#include "HAL/PlatformRand.h"
+#include "Misc/App.h"
+#include "Misc/CommandLine.h"
+#include "Misc/ConfigFile.h"
+#include "Misc/Guid.h"
+#include "Misc/Parse.h"
+#include "Misc/Paths.h"
+#include "Modules/ModuleManager.h"
+
+#include <cstdio>
+
+namespace
+{
+void PrintLine(const FString& Line)
+{
+	std::printf("%s\n", *Line);
+	std::fflush(stdout);
+}
+} // namespace
+
+bool FEngineLoop::PreInit(const FString& CommandLine)
+{
+	FCommandLine::Set(*CommandLine);
+	uint64 Seed = 0;
+	if (FParse::Value(*CommandLine, TEXT("Seed="), Seed))
+	{
+		FGuid::SetDeterministicSeed(Seed);
+		FPlatformRand::Seed(static_cast<uint32>(Seed));
+	}
+	FString SavedDir;
+	if (FParse::Value(*CommandLine, TEXT("SavedDir="), SavedDir))
+	{
+		FPaths::SetProjectSavedDir(SavedDir);
+	}
+	int32 FixedFPS = 0;
+	if (FParse::Value(*CommandLine, TEXT("FixedFPS="), FixedFPS) && FixedFPS > 0)
+	{
+		FixedDeltaSeconds = 1.0f / static_cast<float>(FixedFPS);
+	}
+	FParse::Value(*CommandLine, TEXT("MaxSeconds="), MaxSeconds);
+
+	FModuleManager::Get().StartupModules();
+	ReportRegistrations();
+
+	FConfigFile EngineConfig;
+	const FString EngineConfigPath = FPaths::Combine(FPaths::ProjectDir(), TEXT("Config/DefaultEngine.ini"));
+	if (!EngineConfig.Read(EngineConfigPath))
+	{
+		PrintLine(FString::Printf("Cannot read the project configuration %s", *EngineConfigPath));
+		return false;
+	}
+	Engine = NewObject<UGameEngine>(GetTransientPackage());
+	GEngine = Engine;
+	Engine->OnPostLoadMap.AddLambda([this](UWorld* World) { ReportLevelLoad(World); });
+	const FGameEngineSettings Settings = FGameEngineSettings::FromConfig(EngineConfig);
+	if (!Engine->Start(Settings))
+	{
+		PrintLine(FString::Printf("Cannot load the default map %s", *Settings.DefaultMap));
+		return false;
+	}
+	FString Commands;
+	if (FParse::Value(*CommandLine, TEXT("ExecCmds="), Commands))
+	{
+		RunStartupCommands(Commands);
+	}
+	return true;
+}
+
+int32 FEngineLoop::Run()
+{
+	const uint64 FrameLimit = MaxSeconds > 0.0f ? static_cast<uint64>(MaxSeconds / FixedDeltaSeconds + 0.5f) : 0;
+	while (!Engine->IsExitRequested() && (FrameLimit == 0 || FramesRun < FrameLimit))
+	{
+		Engine->Tick(FixedDeltaSeconds);
+		++FramesRun;
+	}
+	PrintLine(FString::Printf("Ran %llu frames (%.2f s)", static_cast<unsigned long long>(FramesRun),
+							  static_cast<double>(FramesRun) * FixedDeltaSeconds));
+	return 0;
+}
+
+void FEngineLoop::Exit()
+{
+	if (Engine)
+	{
+		Engine->Shutdown();
+	}
+	GEngine = nullptr;
+	FModuleManager::Get().ShutdownModules();
+}
+
+void FEngineLoop::ReportRegistrations() const
+{
+	PrintLine(FString::Printf("Project %s", FApp::GetProjectName()));
+	const FName PrimaryModule = FModuleManager::Get().GetPrimaryGameModuleName();
+	for (const FName& ModuleName : FModuleManager::Get().GetRegisteredModuleNames())
+	{
+		const IModuleInterface* Module = FModuleManager::Get().GetModule(ModuleName);
+		PrintLine(FString::Printf("Module %s%s%s", *ModuleName.ToString(), Module && Module->IsGameModule() ? " (game)" : "",
+								  ModuleName == PrimaryModule ? " (primary)" : ""));
+	}
+	IConsoleManager::Get().ForEachConsoleObjectThatStartsWith(
+		[](const TCHAR* Name, IConsoleObject* Object)
+		{
+			if (IConsoleVariable* Variable = Object->AsVariable())
+			{
+				PrintLine(FString::Printf("Console variable %s = %s: \"%s\"", Name, *Variable->GetString(), Variable->GetHelp()));
+			}
+		});
+}
+
+void FEngineLoop::ReportLevelLoad(UWorld* World) const
+{
+	const AGameModeBase* GameMode = World->GetAuthGameMode();
+	const FString Details = FWorldDescription::Describe(*World);
+	PrintLine(FString::Printf("Level loaded: %s, game mode %s%s%s", *World->GetPackageName(),
+							  GameMode ? *GameMode->GetClass()->GetName() : "none", Details.IsEmpty() ? "" : ", ",
+							  *Details));
+}
+
+void FEngineLoop::RunStartupCommands(const FString& Commands) const
+{
+	TArray<FString> Lines;
+	Commands.ParseIntoArray(Lines, TEXT(","));
+	for (const FString& Line : Lines)
+	{
+		const FString Command = Line.TrimStartAndEnd();
+		const bool bHandled = IConsoleManager::Get().ProcessUserConsoleInput(*Command);
+		PrintLine(FString::Printf("Command %s%s", *Command, bHandled ? "" : " (unknown)"));
+	}
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Styling/SlateBrush.h"
+
+class FFieldArchive;
+
+// A gun reduced to values and asset full names, so that it outlives its world in the run state and the run save.
+// The member names and types are the stored format.
+USTRUCT()
+struct FGunComponentSaveData
+{
+	UPROPERTY()
+	FString GunName;
+	UPROPERTY()
+	int32 MaxAmmo = 0;
+	UPROPERTY()
+	int32 UnloadedAmmo = 0;
+	UPROPERTY()
+	int32 MaxLoadedAmmo = 0;
+	UPROPERTY()
+	int32 LoadedAmmo = 0;
+	UPROPERTY()
+	int32 NumProjectiles = 0;
+	UPROPERTY()
+	float ReloadTime = 0.0f;
+	UPROPERTY()
+	float FireRate = 0.0f;
+	UPROPERTY()
+	float AccuracyAngle = 0.0f;
+	UPROPERTY()
+	TArray<FString> BulletTypes;
+	UPROPERTY()
+	float DamageMultiplier = 0.0f;
+	UPROPERTY()
+	FSlateBrush UIPreview;
+	UPROPERTY()
+	FString UIPreviewResourceObject;
+	UPROPERTY()
+	bool bAutomatic = false;
+	UPROPERTY()
+	bool bUniformAccuracy = false;
+	UPROPERTY()
+	int32 PointValue = 0;
+	UPROPERTY()
+	FString SkeletalMesh;
+	UPROPERTY()
+	FString AnimClass;
+	UPROPERTY()
+	FString Material;
+	UPROPERTY()
+	FString SecondaryMaterial;
+	UPROPERTY()
+	TArray<FString> ModifierTypes;
+
+	void Serialize(FFieldArchive& Archive);
+};
