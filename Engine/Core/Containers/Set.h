@@ -3,12 +3,22 @@
 #include "Containers/Array.h"
 #include "Templates/TypeHash.h"
 
+#include <initializer_list>
 #include <unordered_map>
 
 // A set that iterates in insertion order.
 template <typename ElementType> class TSet
 {
 public:
+	TSet() = default;
+	TSet(std::initializer_list<ElementType> Items)
+	{
+		for (const ElementType& Item : Items)
+		{
+			Add(Item);
+		}
+	}
+
 	int32 Num() const { return Elements.Num(); }
 	bool IsEmpty() const { return Elements.IsEmpty(); }
 
