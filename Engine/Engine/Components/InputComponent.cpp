@@ -1,0 +1,45 @@
+#include "Components/InputComponent.h"
+
+IMPLEMENT_CLASS(UInputComponent, "/Script/Engine")
+
+UInputComponent::UInputComponent() : UInputComponent(*FObjectInitializer::GetCurrent())
+{
+}
+
+UInputComponent::UInputComponent(const FObjectInitializer& Initializer) : Super(Initializer)
+{
+}
+
+int32 UInputComponent::DispatchAction(FName ActionName, EInputEvent KeyEvent) const
+{
+	// A handler may bind more actions; only the bindings present when the key arrived run.
+	const TArray<FInputActionBinding> Bindings = ActionBindings;
+	int32 Handled = 0;
+	for (const FInputActionBinding& Binding : Bindings)
+	{
+		if (Binding.ActionName == ActionName && Binding.KeyEvent == KeyEvent && Binding.ActionDelegate.ExecuteIfBound())
+		{
+			++Handled;
+		}
+	}
+	return Handled;
+}
+
+void UInputComponent::DispatchAxis(FName AxisName, float Value)
+{
+	for (FInputAxisBinding& Binding : AxisBindings)
+	{
+		if (Binding.AxisName == AxisName)
+		{
+			Binding.AxisValue = Value;
+			Binding.AxisDelegate.ExecuteIfBound(Value);
+		}
+	}
+}
+
+float UInputComponent::GetAxisValue(FName AxisName) const
+{
+	const FInputAxisBinding* Binding =
+		AxisBindings.FindByPredicate([AxisName](const FInputAxisBinding& Candidate) { return Candidate.AxisName == AxisName; });
+	return Binding ? Binding->AxisValue : 0.0f;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Components/ActorComponent.h"
+#include "Delegates/Delegate.h"
+
+enum EInputEvent : uint8
+{
+	IE_Pressed,
+	IE_Released,
+	IE_Repeat,
+	IE_DoubleClick,
+	IE_Axis
+};
+
+DECLARE_DELEGATE(FInputActionHandlerSignature);
+DECLARE_DELEGATE_OneParam(FInputAxisHandlerSignature, float);
+
+struct FInputActionBinding
+{
+	FName ActionName;
+	EInputEvent KeyEvent = IE_Pressed;
+	FInputActionHandlerSignature ActionDelegate;
+};
+
+struct FInputAxisBinding
+{
+	FName AxisName;
+	FInputAxisHandlerSignature AxisDelegate;
+	float AxisValue = 0.0f;
+};
+
+// Named action and axis bindings of a pawn or controller; the player's input is delivered through them by name.
+class UInputComponent : public UActorComponent
+{
+	DECLARE_CLASS_BODY(UInputComponent, UActorComponent)
+
+public:
+	UInputComponent();
+	explicit UInputComponent(const FObjectInitializer& Initializer);
+
+	template <typename ObjectType, typename MethodClass>
+	FInputActionBinding& BindAction(FName ActionName, EInputEvent KeyEvent, ObjectType* Object, void (MethodClass::*Method)())
+	{
+		FInputActionBinding& Binding = ActionBindings.Add_GetRef(FInputActionBinding{ActionName, KeyEvent, {}});
+		Binding.ActionDelegate.BindUObject(Object, Method);
+		return Binding;
+	}
+	template <typename ObjectType, typename MethodClass>
+	FInputAxisBinding& BindAxis(FName AxisName, ObjectType* Object, void (MethodClass::*Method)(float))
+	{
+		FInputAxisBinding& Binding = AxisBindings.Add_GetRef(FInputAxisBinding{AxisName, {}, 0.0f});
+		Binding.AxisDelegate.BindUObject(Object, Method);
+		return Binding;
+	}
+
+	// Runs every live binding of the action for that event, in binding order; the number of bindings run.
+	int32 DispatchAction(FName ActionName, EInputEvent KeyEvent) const;
+	// Hands the axis value to every live binding of the axis.
+	void DispatchAxis(FName AxisName, float Value);
+	float GetAxisValue(FName AxisName) const;
+	int32 GetNumActionBindings() const { return ActionBindings.Num(); }
+	void ClearActionBindings() { ActionBindings.Empty(); }
+	void ClearAxisBindings() { AxisBindings.Empty(); }
+
+private:
+	TArray<FInputActionBinding> ActionBindings;
+	TArray<FInputAxisBinding> AxisBindings;
+};
