@@ -13,7 +13,8 @@ UActorComponent::UActorComponent(const FObjectInitializer& Initializer) : Super(
 UWorld* UActorComponent::GetWorld() const
 {
 	const AActor* Owner = GetOwner();
-	return Owner ? Owner->GetWorld() : nullptr;
+	// Sounds, effects and decals spawned into the world itself have no actor: they live in their outer's world.
+	return Owner ? Owner->GetWorld() : Super::GetWorld();
 }
 
 AActor* UActorComponent::GetOwner() const

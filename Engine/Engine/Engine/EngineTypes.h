@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Engine/CollisionTypes.h"
 #include "Engine/EngineBaseTypes.h"
 #include "UObject/ObjectPtr.h"
 

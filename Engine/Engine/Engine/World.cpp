@@ -1,5 +1,6 @@
 #include "Engine/World.h"
 
+#include "AudioDevice.h"
 #include "Engine/GameInstance.h"
 #include "Engine/Level.h"
 #include "GameFramework/Controller.h"
@@ -10,6 +11,8 @@
 #include "TimerManager.h"
 
 IMPLEMENT_CLASS(UWorld, "/Script/Engine")
+
+FWorldDelegates::FWorldPostActorTick FWorldDelegates::OnWorldPostActorTick;
 
 UWorld* UWorld::CreateWorld(UGameInstance* GameInstance, const FString& PackageName)
 {
@@ -57,11 +60,6 @@ AActor* UWorld::SpawnActor(UClass* Class, const FTransform* Transform, const FAc
 	}
 	Actor->FinishSpawning(SpawnTransform);
 	return IsValid(Actor) ? Actor : nullptr;
-}
-
-bool UWorld::PlaceForSpawn(AActor*, const FActorSpawnParameters&)
-{
-	return true;
 }
 
 AActor* UWorld::PlaceActor(UClass* Class, const FTransform& Transform, ULevel* Level)
@@ -145,6 +143,7 @@ void UWorld::Tick(float DeltaSeconds)
 	{
 		GetTimerManager().Tick(DeltaTimeSeconds);
 	}
+	FWorldDelegates::OnWorldPostActorTick.Broadcast(this, bPaused ? LEVELTICK_PauseTick : LEVELTICK_All, DeltaSeconds);
 }
 
 void UWorld::RunTickGroups(float DeltaSeconds)
@@ -210,6 +209,11 @@ float UWorld::GetEffectiveTimeDilation() const
 FTimerManager& UWorld::GetTimerManager() const
 {
 	return GameInstance->GetTimerManager();
+}
+
+FAudioDevice* UWorld::GetAudioDevice() const
+{
+	return FAudioDevice::Get(this);
 }
 
 APlayerController* UWorld::GetFirstPlayerController() const

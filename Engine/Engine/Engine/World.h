@@ -1,16 +1,21 @@
 #pragma once
 
 #include "CoreUObject.h"
+#include "Engine/CollisionQueryParams.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/PhysicsScene.h"
 
 class AActor;
 class AGameModeBase;
 class APlayerController;
 class AWorldSettings;
 enum class EAutoPossessAI : uint8;
+class FAudioDevice;
 class FTimerManager;
 class UGameInstance;
 class ULevel;
+class UPrimitiveComponent;
+struct FHitResult;
 
 // One loaded map: its levels and actors, its clock, and the frame that ticks them.
 class UWorld : public UObject
@@ -100,6 +105,102 @@ public:
 	FString GetMapName() const { return MapName; }
 	const FString& GetPackageName() const { return PackageName; }
 
+	// The audio device of this world: what was played in it and the playback clock of its sounds. None once the
+	// world is being torn down.
+	FAudioDevice* GetAudioDevice() const;
+
+	// Collision queries (WorldCollision.cpp). Multi queries return the touches in distance order up to and including
+	// the first block and say whether they found a block; single queries return the first block. Object-type
+	// queries treat every object of the types as found: the single query returns the first, the multi query all of
+	// them as touches. A query that starts inside a shape reports it at time 0, start penetrating, with the
+	// direction out of it as the normal.
+	bool LineTraceTestByChannel(const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+								const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+								const FCollisionResponseParams& ResponseParam =
+									FCollisionResponseParams::DefaultResponseParam) const;
+	bool LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End,
+								  ECollisionChannel TraceChannel,
+								  const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+								  const FCollisionResponseParams& ResponseParam =
+									  FCollisionResponseParams::DefaultResponseParam) const;
+	bool LineTraceMultiByChannel(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End,
+								 ECollisionChannel TraceChannel,
+								 const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+								 const FCollisionResponseParams& ResponseParam =
+									 FCollisionResponseParams::DefaultResponseParam) const;
+	bool LineTraceTestByObjectType(const FVector& Start, const FVector& End,
+								   const FCollisionObjectQueryParams& ObjectQueryParams,
+								   const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	bool LineTraceSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End,
+									 const FCollisionObjectQueryParams& ObjectQueryParams,
+									 const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	bool LineTraceMultiByObjectType(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End,
+									const FCollisionObjectQueryParams& ObjectQueryParams,
+									const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	bool SweepTestByChannel(const FVector& Start, const FVector& End, const FQuat& Rot, ECollisionChannel TraceChannel,
+							const FCollisionShape& CollisionShape,
+							const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+							const FCollisionResponseParams& ResponseParam =
+								FCollisionResponseParams::DefaultResponseParam) const;
+	bool SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot,
+							  ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
+							  const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+							  const FCollisionResponseParams& ResponseParam =
+								  FCollisionResponseParams::DefaultResponseParam) const;
+	bool SweepMultiByChannel(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot,
+							 ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
+							 const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+							 const FCollisionResponseParams& ResponseParam =
+								 FCollisionResponseParams::DefaultResponseParam) const;
+	bool SweepTestByObjectType(const FVector& Start, const FVector& End, const FQuat& Rot,
+							   const FCollisionObjectQueryParams& ObjectQueryParams,
+							   const FCollisionShape& CollisionShape,
+							   const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	bool SweepSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot,
+								 const FCollisionObjectQueryParams& ObjectQueryParams,
+								 const FCollisionShape& CollisionShape,
+								 const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	bool SweepMultiByObjectType(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End,
+								const FQuat& Rot, const FCollisionObjectQueryParams& ObjectQueryParams,
+								const FCollisionShape& CollisionShape,
+								const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	bool OverlapBlockingTestByChannel(const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel,
+									  const FCollisionShape& CollisionShape,
+									  const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+									  const FCollisionResponseParams& ResponseParam =
+										  FCollisionResponseParams::DefaultResponseParam) const;
+	bool OverlapAnyTestByChannel(const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel,
+								 const FCollisionShape& CollisionShape,
+								 const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+								 const FCollisionResponseParams& ResponseParam =
+									 FCollisionResponseParams::DefaultResponseParam) const;
+	bool OverlapAnyTestByObjectType(const FVector& Pos, const FQuat& Rot,
+									const FCollisionObjectQueryParams& ObjectQueryParams,
+									const FCollisionShape& CollisionShape,
+									const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	// Overlaps in the order the components were made; true when one of them blocks.
+	bool OverlapMultiByChannel(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot,
+							   ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
+							   const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+							   const FCollisionResponseParams& ResponseParam =
+								   FCollisionResponseParams::DefaultResponseParam) const;
+	// True when anything was found.
+	bool OverlapMultiByObjectType(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot,
+								  const FCollisionObjectQueryParams& ObjectQueryParams,
+								  const FCollisionShape& CollisionShape,
+								  const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	// Sweeps the component's own shape with its object type and responses; the component itself is left out.
+	bool ComponentSweepMulti(TArray<FHitResult>& OutHits, UPrimitiveComponent* PrimComp, const FVector& Start,
+							 const FVector& End, const FQuat& Rot,
+							 const FComponentQueryParams& Params = FComponentQueryParams::DefaultComponentQueryParams) const;
+	bool ComponentOverlapMulti(TArray<FOverlapResult>& OutOverlaps, const UPrimitiveComponent* PrimComp,
+							   const FVector& Pos, const FQuat& Rot,
+							   const FComponentQueryParams& Params = FComponentQueryParams::DefaultComponentQueryParams,
+							   const FCollisionObjectQueryParams& ObjectQueryParams =
+								   FCollisionObjectQueryParams::DefaultObjectQueryParam) const;
+	// The collision scene of this world, made on first use.
+	FPhysicsScene* GetPhysicsScene() const;
+
 private:
 	void RunTickGroups(float DeltaSeconds);
 	void PossessByAIIfAsked(AActor* Actor, EAutoPossessAI How);
@@ -120,4 +221,13 @@ private:
 	bool bBegunPlay = false;
 	bool bActorsInitialized = false;
 	bool bIsTearingDown = false;
+	mutable TUniquePtr<FPhysicsScene> PhysicsScene;
+};
+
+// Engine systems that follow every world's frame without being actors (the audio device) hook in here.
+struct FWorldDelegates
+{
+	// After the actors' ticks and the timers, with the frame's undilated step; raised while paused too.
+	DECLARE_MULTICAST_DELEGATE_ThreeParams(FWorldPostActorTick, UWorld*, ELevelTick, float);
+	static FWorldPostActorTick OnWorldPostActorTick;
 };

@@ -1,5 +1,8 @@
 #include "GameFramework/Actor.h"
 
+#include "Components/PrimitiveComponent.h"
+#include "Engine/HitResult.h"
+#include "Engine/DamageEvents.h"
 #include "Engine/Level.h"
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
@@ -410,7 +413,18 @@ void AActor::SetActorHiddenInGame(bool bNewHidden)
 
 void AActor::SetActorEnableCollision(bool bNewActorEnableCollision)
 {
+	if (bActorEnableCollision == bNewActorEnableCollision)
+	{
+		return;
+	}
 	bActorEnableCollision = bNewActorEnableCollision;
+	// The switch stands over every component's own setting, so each refreshes its collision and overlaps.
+	TArray<UPrimitiveComponent*> Primitives;
+	GetComponents(Primitives);
+	for (UPrimitiveComponent* Primitive : Primitives)
+	{
+		Primitive->OnActorEnableCollisionChanged();
+	}
 }
 
 float AActor::GetActorTimeDilation() const
@@ -563,4 +577,128 @@ void AActor::DetachAttachedActors()
 		Child->DetachFromActor(FDetachmentTransformRules::KeepWorldTransform);
 	}
 	DetachFromActor(FDetachmentTransformRules::KeepWorldTransform);
+}
+
+// Collision events.
+
+void AActor::NotifyActorBeginOverlap(AActor*)
+{
+}
+
+void AActor::NotifyActorEndOverlap(AActor*)
+{
+}
+
+void AActor::NotifyHit(UPrimitiveComponent*, AActor*, UPrimitiveComponent*, bool, FVector, FVector, FVector,
+					   const FHitResult&)
+{
+}
+
+bool AActor::CanBeBaseForCharacter(APawn*) const
+{
+	return true;
+}
+
+void AActor::DispatchBlockingHit(UPrimitiveComponent* MyComp, UPrimitiveComponent* OtherComp, bool bSelfMoved,
+								 const FHitResult& Hit)
+{
+	AActor* OtherActor = OtherComp ? OtherComp->GetOwner() : nullptr;
+	NotifyHit(MyComp, OtherActor, OtherComp, bSelfMoved, Hit.ImpactPoint, Hit.ImpactNormal, FVector::ZeroVector, Hit);
+	// A handler may destroy this actor or the component on the way.
+	if (IsValid(this))
+	{
+		OnActorHit.Broadcast(this, OtherActor, FVector::ZeroVector, Hit);
+	}
+	if (IsValid(MyComp))
+	{
+		MyComp->OnComponentHit.Broadcast(MyComp, OtherActor, OtherComp, FVector::ZeroVector, Hit);
+	}
+}
+
+void AActor::GetOverlappingActors(TArray<AActor*>& OutOverlappingActors, TSubclassOf<AActor> ClassFilter) const
+{
+	OutOverlappingActors.Reset();
+	TArray<AActor*> ComponentActors;
+	for (UActorComponent* Component : OwnedComponents)
+	{
+		if (const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
+		{
+			Primitive->GetOverlappingActors(ComponentActors, ClassFilter);
+			for (AActor* Other : ComponentActors)
+			{
+				if (Other != this)
+				{
+					OutOverlappingActors.AddUnique(Other);
+				}
+			}
+		}
+	}
+}
+
+void AActor::GetOverlappingComponents(TArray<UPrimitiveComponent*>& OutOverlappingComponents) const
+{
+	OutOverlappingComponents.Reset();
+	TArray<UPrimitiveComponent*> ComponentOverlaps;
+	for (UActorComponent* Component : OwnedComponents)
+	{
+		if (const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
+		{
+			Primitive->GetOverlappingComponents(ComponentOverlaps);
+			for (UPrimitiveComponent* Other : ComponentOverlaps)
+			{
+				OutOverlappingComponents.AddUnique(Other);
+			}
+		}
+	}
+}
+
+bool AActor::IsOverlappingActor(const AActor* Other) const
+{
+	if (!Other || Other == this)
+	{
+		return false;
+	}
+	return OwnedComponents.ContainsByPredicate(
+		[Other](UActorComponent* Component)
+		{
+			const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
+			return Primitive && Primitive->IsOverlappingActor(Other);
+		});
+}
+
+void AActor::UpdateOverlaps()
+{
+	TArray<UPrimitiveComponent*> Primitives;
+	GetComponents(Primitives);
+	for (UPrimitiveComponent* Primitive : Primitives)
+	{
+		if (IsValid(Primitive))
+		{
+			Primitive->UpdateOverlaps();
+		}
+	}
+}
+
+float AActor::TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator,
+						 AActor* DamageCauser)
+{
+	if (!CanBeDamaged())
+	{
+		return 0.0f;
+	}
+	// A hit of nothing is taken silently: listeners hear of harm only.
+	if (DamageAmount == 0.0f)
+	{
+		return 0.0f;
+	}
+	const UDamageType* DamageType = DamageEvent.GetDamageTypeCDO();
+	if (DamageEvent.IsOfType(FPointDamageEvent::ClassID))
+	{
+		const FPointDamageEvent& PointEvent = static_cast<const FPointDamageEvent&>(DamageEvent);
+		OnTakePointDamage.Broadcast(this, DamageAmount, EventInstigator, PointEvent.HitInfo.ImpactPoint,
+									PointEvent.HitInfo.GetComponent(), PointEvent.HitInfo.BoneName,
+									PointEvent.ShotDirection, DamageType, DamageCauser);
+	}
+	OnTakeAnyDamage.Broadcast(this, DamageAmount, DamageType, EventInstigator, DamageCauser);
+	return DamageAmount;
 }

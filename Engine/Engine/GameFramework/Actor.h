@@ -8,12 +8,27 @@ class AActor;
 class AController;
 class APawn;
 class ULevel;
+class UPrimitiveComponent;
 class UDamageType;
 struct FDamageEvent;
 struct FHitResult;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FActorDestroyedSignature, AActor*, DestroyedActor);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FActorEndPlaySignature, AActor*, Actor, EEndPlayReason::Type, EndPlayReason);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FActorBeginOverlapSignature, AActor*, OverlappedActor, AActor*, OtherActor);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FActorEndOverlapSignature, AActor*, OverlappedActor, AActor*, OtherActor);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(FActorHitSignature, AActor*, SelfActor, AActor*, OtherActor, FVector,
+											  NormalImpulse, const FHitResult&, Hit);
+
+// Damage events: every hit an actor takes, and hits that struck a point (where, from which direction).
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_FiveParams(FTakeAnyDamageSignature, AActor*, DamagedActor, float, Damage,
+											  const UDamageType*, DamageType, AController*, InstigatedBy, AActor*,
+											  DamageCauser);
+using FTakePointDamageSignature = TDynamicMulticastDelegate<void(AActor* DamagedActor, float Damage,
+																 AController* InstigatedBy, FVector HitLocation,
+																 UPrimitiveComponent* HitComponent, FName BoneName,
+																 FVector ShotFromDirection,
+																 const UDamageType* DamageType, AActor* DamageCauser)>;
 
 // Something placed or spawned in a level: a tree of components under its root, a frame tick and a lifetime
 // that ends through Destroy, the unloading of its level or the end of its world.
@@ -159,6 +174,35 @@ public:
 	ESpawnActorCollisionHandlingMethod SpawnCollisionHandlingMethod = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
 	FActorDestroyedSignature OnDestroyed;
 	FActorEndPlaySignature OnEndPlay;
+
+	// Collision events: an actor begins to overlap another when the first pair of their components does and ends
+	// when the last pair does; both actors hear of it.
+	virtual void NotifyActorBeginOverlap(AActor* OtherActor);
+	virtual void NotifyActorEndOverlap(AActor* OtherActor);
+	virtual void NotifyHit(UPrimitiveComponent* MyComp, AActor* Other, UPrimitiveComponent* OtherComp, bool bSelfMoved,
+						   FVector HitLocation, FVector HitNormal, FVector NormalImpulse, const FHitResult& Hit);
+	virtual bool CanBeBaseForCharacter(APawn* Pawn) const;
+	// Raises NotifyHit, OnActorHit, then MyComp's OnComponentHit.
+	void DispatchBlockingHit(UPrimitiveComponent* MyComp, UPrimitiveComponent* OtherComp, bool bSelfMoved,
+							 const FHitResult& Hit);
+	// Other actors only: an actor never overlaps itself.
+	void GetOverlappingActors(TArray<AActor*>& OutOverlappingActors, TSubclassOf<AActor> ClassFilter = nullptr) const;
+	void GetOverlappingComponents(TArray<UPrimitiveComponent*>& OutOverlappingComponents) const;
+	bool IsOverlappingActor(const AActor* Other) const;
+	void UpdateOverlaps();
+
+	FActorBeginOverlapSignature OnActorBeginOverlap;
+	FActorEndOverlapSignature OnActorEndOverlap;
+	FActorHitSignature OnActorHit;
+
+	// Damage: an actor that cannot be damaged refuses the hit and takes nothing; otherwise the hit is announced
+	// with the damage type's default object and taken whole. Subclasses route it on (a health component) and
+	// return what they really took.
+	virtual float TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator,
+							 AActor* DamageCauser);
+
+	FTakeAnyDamageSignature OnTakeAnyDamage;
+	FTakePointDamageSignature OnTakePointDamage;
 
 protected:
 	TObjectPtr<USceneComponent> RootComponent;

@@ -1,5 +1,6 @@
 #include "GameFramework/PlayerController.h"
 
+#include "Camera/PlayerCameraManager.h"
 #include "Engine/GameEngine.h"
 #include "Engine/World.h"
 
@@ -13,6 +14,7 @@ APlayerController::APlayerController(const FObjectInitializer& Initializer) : Su
 {
 	PrimaryActorTick.bCanEverTick = true;
 	PrimaryActorTick.bTickEvenWhenPaused = true;
+	PlayerCameraManagerClass = APlayerCameraManager::StaticClass();
 }
 
 bool APlayerController::SetPause(bool bPause)
@@ -37,5 +39,56 @@ void APlayerController::RestartLevel()
 	if (GEngine && GetWorld())
 	{
 		GEngine->RequestTravel(GetWorld()->GetPackageName());
+	}
+}
+
+void APlayerController::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	SpawnPlayerCameraManager();
+}
+
+void APlayerController::Destroyed()
+{
+	if (PlayerCameraManager)
+	{
+		PlayerCameraManager->Destroy();
+		PlayerCameraManager = nullptr;
+	}
+	Super::Destroyed();
+}
+
+void APlayerController::SpawnPlayerCameraManager()
+{
+	UWorld* World = GetWorld();
+	if (!World || !PlayerCameraManagerClass)
+	{
+		return;
+	}
+	FActorSpawnParameters SpawnParameters;
+	SpawnParameters.Owner = this;
+	SpawnParameters.OverrideLevel = GetLevel();
+	PlayerCameraManager =
+		World->SpawnActor<APlayerCameraManager>(PlayerCameraManagerClass.Get(), GetActorTransform(), SpawnParameters);
+	if (PlayerCameraManager)
+	{
+		PlayerCameraManager->InitializeFor(this);
+	}
+}
+
+void APlayerController::ClientStartCameraShake(TSubclassOf<UCameraShake> Shake, float Scale,
+											   ECameraAnimPlaySpace::Type PlaySpace, FRotator UserPlaySpaceRot)
+{
+	if (PlayerCameraManager)
+	{
+		PlayerCameraManager->StartCameraShake(Shake, Scale, PlaySpace, UserPlaySpaceRot);
+	}
+}
+
+void APlayerController::ClientStopCameraShake(TSubclassOf<UCameraShake> Shake, bool bImmediately)
+{
+	if (PlayerCameraManager)
+	{
+		PlayerCameraManager->StopAllInstancesOfCameraShake(Shake, bImmediately);
 	}
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Camera/CameraShake.h"
 #include "GameFramework/Controller.h"
+#include "Templates/SubclassOf.h"
+
+class APlayerCameraManager;
 
 // The local player's controller: it keeps the player's aim and pauses the game.
 class APlayerController : public AController
@@ -18,4 +22,22 @@ public:
 	void RestartLevel();
 
 	bool bShowMouseCursor = false;
+
+	// Camera: the controller spawns its camera manager when it initialises and takes it along when destroyed.
+	void PostInitializeComponents() override;
+	void Destroyed() override;
+	virtual void SpawnPlayerCameraManager();
+	void ClientStartCameraShake(TSubclassOf<UCameraShake> Shake, float Scale = 1.0f,
+								ECameraAnimPlaySpace::Type PlaySpace = ECameraAnimPlaySpace::CameraLocal,
+								FRotator UserPlaySpaceRot = FRotator::ZeroRotator);
+	void ClientPlayCameraShake(TSubclassOf<UCameraShake> Shake, float Scale = 1.0f,
+							   ECameraAnimPlaySpace::Type PlaySpace = ECameraAnimPlaySpace::CameraLocal,
+							   FRotator UserPlaySpaceRot = FRotator::ZeroRotator)
+	{
+		ClientStartCameraShake(Shake, Scale, PlaySpace, UserPlaySpaceRot);
+	}
+	void ClientStopCameraShake(TSubclassOf<UCameraShake> Shake, bool bImmediately = true);
+
+	TSubclassOf<APlayerCameraManager> PlayerCameraManagerClass;
+	TObjectPtr<APlayerCameraManager> PlayerCameraManager;
 };

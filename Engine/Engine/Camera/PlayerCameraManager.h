@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Camera/CameraShake.h"
+#include "GameFramework/Actor.h"
+#include "Templates/SubclassOf.h"
+
+class APlayerController;
+class UCameraComponent;
+
+// The player's point of view: it looks through the view target (the controlled pawn unless set otherwise) and
+// keeps the camera shakes that play on it.
+class APlayerCameraManager : public AActor
+{
+	DECLARE_CLASS_BODY(APlayerCameraManager, AActor)
+
+public:
+	APlayerCameraManager();
+	explicit APlayerCameraManager(const FObjectInitializer& Initializer);
+
+	virtual void InitializeFor(APlayerController* PC);
+	APlayerController* GetOwningPlayerController() const { return PCOwner.Get(); }
+
+	// The set target, else the owner's pawn, else the owner.
+	AActor* GetViewTarget() const;
+	void SetViewTarget(AActor* NewViewTarget) { ViewTarget = NewViewTarget; }
+	// Through the view target's active camera component, else from its eyes.
+	void GetCameraViewPoint(FVector& OutCamLoc, FRotator& OutCamRot) const;
+	FVector GetCameraLocation() const;
+	FRotator GetCameraRotation() const;
+	// A locked angle, else the view target camera's, else DefaultFOV.
+	float GetFOVAngle() const;
+	void SetFOV(float NewFOV) { LockedFOV = NewFOV; }
+	void UnlockFOV() { LockedFOV = 0.0f; }
+
+	// Null without a class. A single-instance class restarts its running shake.
+	UCameraShake* StartCameraShake(TSubclassOf<UCameraShake> ShakeClass, float Scale = 1.0f,
+								   ECameraAnimPlaySpace::Type PlaySpace = ECameraAnimPlaySpace::CameraLocal,
+								   FRotator UserPlaySpaceRot = FRotator::ZeroRotator);
+	UCameraShake* PlayCameraShake(TSubclassOf<UCameraShake> ShakeClass, float Scale = 1.0f,
+								  ECameraAnimPlaySpace::Type PlaySpace = ECameraAnimPlaySpace::CameraLocal,
+								  FRotator UserPlaySpaceRot = FRotator::ZeroRotator)
+	{
+		return StartCameraShake(ShakeClass, Scale, PlaySpace, UserPlaySpaceRot);
+	}
+	// A stopped or expired shake is released: pointers to it read null from then on.
+	void StopCameraShake(UCameraShake* ShakeInstance, bool bImmediately = true);
+	void StopAllInstancesOfCameraShake(TSubclassOf<UCameraShake> ShakeClass, bool bImmediately = true);
+	void StopAllCameraShakes(bool bImmediately = true);
+	TArray<UCameraShake*> GetActiveCameraShakes() const;
+
+	UPROPERTY(EditAnywhere)
+	float DefaultFOV = 90.0f;
+
+private:
+	const UCameraComponent* FindViewTargetCamera() const;
+
+	TWeakObjectPtr<APlayerController> PCOwner;
+	TWeakObjectPtr<AActor> ViewTarget;
+	TArray<TObjectPtr<UCameraShake>> ActiveShakes;
+	float LockedFOV = 0.0f;
+};

@@ -1,0 +1,14 @@
+#include "Components/ShapeComponent.h"
+
+#include "Engine/CollisionProfile.h"
+
+IMPLEMENT_ABSTRACT_CLASS(UShapeComponent, "/Script/Engine")
+
+UShapeComponent::UShapeComponent() : UShapeComponent(*FObjectInitializer::GetCurrent())
+{
+}
+
+UShapeComponent::UShapeComponent(const FObjectInitializer& Initializer) : Super(Initializer)
+{
+	SetCollisionProfileName(UCollisionProfile::OverlapAllDynamic_ProfileName);
+}

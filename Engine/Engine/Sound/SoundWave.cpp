@@ -1,0 +1,11 @@
+#include "Sound/SoundWave.h"
+
+IMPLEMENT_CLASS(USoundWave, "/Script/Engine")
+
+USoundWave::USoundWave() : USoundWave(*FObjectInitializer::GetCurrent())
+{
+}
+
+USoundWave::USoundWave(const FObjectInitializer& Initializer) : Super(Initializer)
+{
+}

@@ -1,0 +1,5 @@
+#include "Framework/DamagingActor.h"
+
+#include "KRAGame.h"
+
+IMPLEMENT_INTERFACE(UDamagingActor, IDamagingActor, KRAGAME_PACKAGE)
