@@ -18,9 +18,14 @@ public:
 	T* operator->() const { return Get(); }
 	T& operator*() const { return *Get(); }
 	explicit operator bool() const { return Get() != nullptr; }
-	bool operator==(const TObjectPtr& Other) const { return Get() == Other.Get(); }
-	template <typename U> bool operator==(const U* Object) const { return Get() == Object; }
-	bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+	friend bool operator==(const TObjectPtr& Left, const TObjectPtr& Right) { return Left.Get() == Right.Get(); }
+	// Exact for any object pointer, so a comparison never has to choose between conversions.
+	template <typename U>
+	requires std::is_convertible_v<U*, const UObject*> friend bool operator==(const TObjectPtr& Left, U* Right)
+	{
+		return Left.Get() == Right;
+	}
+	friend bool operator==(const TObjectPtr& Left, std::nullptr_t) { return Left.Get() == nullptr; }
 
 private:
 	TWeakObjectPtr<T> Weak;

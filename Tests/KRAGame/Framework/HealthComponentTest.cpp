@@ -52,8 +52,7 @@ TEST_F(HealthComponentTest, DamageAndHealingFollowFloorCapAndEvents)
 		EXPECT_FLOAT_EQ(Health->BP_GetCurrentHealth(), Case.ExpectedHealth);
 		EXPECT_EQ(Recorder->Damaged, Returned > 0.0f ? TArray<float>{Returned} : TArray<float>{});
 		EXPECT_EQ(Recorder->Healed, Returned < 0.0f ? TArray<float>{-Returned} : TArray<float>{});
-		EXPECT_EQ(Recorder->HealthChanged,
-				  Returned != 0.0f ? TArray<float>{Case.ExpectedHealth} : TArray<float>{});
+		EXPECT_EQ(Recorder->HealthChanged, Returned != 0.0f ? TArray<float>{Case.ExpectedHealth} : TArray<float>{});
 		EXPECT_EQ(Recorder->Deaths, Case.bExpectDeath ? 1 : 0);
 		EXPECT_EQ(Health->BP_IsDead(), Case.bExpectDeath);
 	}
@@ -253,8 +252,8 @@ TEST_F(HealthComponentTest, BeginPlayStartsFromStartingOrMaxHealthUnlessRestored
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(testing::Message() << Case.StartingHealth << " / " << Case.RestoredHealth);
-		AHealthTestActor* Actor = World->SpawnActorDeferred<AHealthTestActor>(AHealthTestActor::StaticClass(),
-																			  FTransform::Identity);
+		AHealthTestActor* Actor =
+			World->SpawnActorDeferred<AHealthTestActor>(AHealthTestActor::StaticClass(), FTransform::Identity);
 		Actor->Health->MaxHealth = 100;
 		Actor->Health->StartingHealth = Case.StartingHealth;
 		Actor->Health->CurrentHealth = Case.RestoredHealth;

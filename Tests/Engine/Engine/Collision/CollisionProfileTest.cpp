@@ -102,6 +102,32 @@ TEST_F(CollisionProfileTest, PawnProfileBlocksTheWorldButNotVisibility)
 	EXPECT_EQ(Capsule->GetCollisionResponseToChannel(ECC_Camera), ECR_Ignore);
 }
 
+TEST_F(CollisionProfileTest, ObjectAndTraceTypesListTheirChannelsInOrder)
+{
+	const ECollisionChannel ObjectChannels[] = {ECC_WorldStatic, ECC_PhysicsBody, ECC_WorldDynamic,
+	                                            ECC_Vehicle,     ECC_Pawn,        ECC_Destructible};
+	const EObjectTypeQuery ObjectTypes[] = {ObjectTypeQuery1, ObjectTypeQuery4, ObjectTypeQuery2,
+	                                        ObjectTypeQuery5, ObjectTypeQuery3, ObjectTypeQuery6};
+	for (int32 Index = 0; Index < 6; ++Index)
+	{
+		EXPECT_EQ(UEngineTypes::ConvertToObjectType(ObjectChannels[Index]), ObjectTypes[Index]) << Index;
+		EXPECT_EQ(UEngineTypes::ConvertToCollisionChannel(ObjectTypes[Index]), ObjectChannels[Index]) << Index;
+	}
+	EXPECT_EQ(UEngineTypes::ConvertToTraceType(ECC_Visibility), TraceTypeQuery1);
+	EXPECT_EQ(UEngineTypes::ConvertToTraceType(ECC_Camera), TraceTypeQuery2);
+	EXPECT_EQ(UEngineTypes::ConvertToObjectType(ECC_Visibility), ObjectTypeQuery_MAX);
+	EXPECT_EQ(UEngineTypes::ConvertToTraceType(ECC_Pawn), TraceTypeQuery_MAX);
+	EXPECT_EQ(UEngineTypes::ConvertToCollisionChannel(ObjectTypeQuery32), ECC_MAX);
+
+	ASSERT_TRUE(LoadConfigText(R"ini(
+[/Script/Engine.CollisionProfile]
++DefaultChannelResponses=(Channel=ECC_GameTraceChannel1,DefaultResponse=ECR_Block,bTraceType=True,Name="Weapon")
+)ini"));
+	EXPECT_EQ(UEngineTypes::ConvertToTraceType(ECC_GameTraceChannel1), TraceTypeQuery3);
+	EXPECT_EQ(UEngineTypes::ConvertToObjectType(ECC_GameTraceChannel1), ObjectTypeQuery_MAX);
+	EXPECT_EQ(UEngineTypes::ConvertToCollisionChannel(ObjectTypeQuery7), ECC_GameTraceChannel2);
+}
+
 TEST_F(CollisionProfileTest, ConfiguredGameChannelIsNamedAndTakesItsDefaultResponse)
 {
 	EXPECT_EQ(Profiles()->GetDefaultResponse(ECC_GameTraceChannel2), ECR_Block);

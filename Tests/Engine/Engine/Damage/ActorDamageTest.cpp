@@ -97,7 +97,9 @@ TEST(DamageEventTest, EventsAnswerForTheirOwnKindAndTheBase)
 	{
 		const FDamageEvent* Event;
 		int32 ExpectedID;
-	} Cases[] = {{&Plain, FDamageEvent::ClassID}, {&Point, FPointDamageEvent::ClassID}, {&Radial, FRadialDamageEvent::ClassID}};
+	} Cases[] = {{&Plain, FDamageEvent::ClassID},
+				 {&Point, FPointDamageEvent::ClassID},
+				 {&Radial, FRadialDamageEvent::ClassID}};
 	for (const auto& Case : Cases)
 	{
 		SCOPED_TRACE(Case.ExpectedID);

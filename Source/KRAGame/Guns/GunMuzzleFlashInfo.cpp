@@ -1,0 +1,6 @@
+#include "Guns/GunMuzzleFlashInfo.h"
+
+#include "KRAGame.h"
+#include "UObject/ReflectedTypes.h"
+
+IMPLEMENT_STRUCT(FGunMuzzleFlashInfo, KRAGAME_PACKAGE)

@@ -1,0 +1,6 @@
+#include "Guns/GunRarity.h"
+
+#include "KRAGame.h"
+#include "UObject/ReflectedTypes.h"
+
+IMPLEMENT_ENUM(EGunRarity, KRAGAME_PACKAGE, TEXT("Common"), TEXT("Rare"), TEXT("Epic"), TEXT("Legendary"))
