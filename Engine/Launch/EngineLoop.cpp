@@ -1,5 +1,6 @@
 #include "EngineLoop.h"
 
+#include "Engine/CollisionProfile.h"
 #include "Engine/GameEngine.h"
 #include "Engine/World.h"
 #include "Engine/WorldDescription.h"
@@ -56,6 +57,8 @@ bool FEngineLoop::PreInit(const FString& CommandLine)
 		PrintLine(FString::Printf("Cannot read the project configuration %s", *EngineConfigPath));
 		return false;
 	}
+	// Components copy their collision profile when they are made, so the project's channels come first.
+	UCollisionProfile::Get()->LoadConfig(EngineConfig);
 	Engine = NewObject<UGameEngine>(GetTransientPackage());
 	GEngine = Engine;
 	Engine->OnPostLoadMap.AddLambda([this](UWorld* World) { ReportLevelLoad(World); });

@@ -11,6 +11,11 @@ UGameInstance::UGameInstance() : TimerManager(MakeUnique<FTimerManager>())
 
 UGameInstance::~UGameInstance() = default;
 
+void UGameInstance::SetWorld(UWorld* World)
+{
+	CurrentWorld = World;
+}
+
 APlayerController* UGameInstance::GetFirstLocalPlayerController() const
 {
 	const UWorld* World = GetWorld();

@@ -18,7 +18,7 @@ public:
 	virtual void Shutdown() {}
 
 	UWorld* GetWorld() const override { return CurrentWorld.Get(); }
-	void SetWorld(UWorld* World) { CurrentWorld = World; }
+	void SetWorld(UWorld* World);
 	FTimerManager& GetTimerManager() const { return *TimerManager; }
 	APlayerController* GetFirstLocalPlayerController() const;
 

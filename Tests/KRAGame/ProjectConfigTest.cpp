@@ -1,0 +1,37 @@
+#include "Engine/CollisionProfile.h"
+#include "Engine/GameEngine.h"
+#include "Engine/LevelRegistry.h"
+#include "Framework/KRAGGameInstance.h"
+#include "Framework/KRAGameGameModeBase.h"
+#include "GameFramework/WorldSettings.h"
+#include "Misc/ConfigFile.h"
+
+#include <gtest/gtest.h>
+
+class ProjectConfigTest : public ::testing::Test
+{
+protected:
+	void SetUp() override { ASSERT_TRUE(EngineConfig.Read(FString(KRA_PROJECT_DIR) + TEXT("/Config/DefaultEngine.ini"))); }
+
+	FConfigFile EngineConfig;
+};
+
+TEST_F(ProjectConfigTest, NamesTheGameClassesAndAMapThatExist)
+{
+	const FGameEngineSettings Settings = FGameEngineSettings::FromConfig(EngineConfig);
+	EXPECT_EQ(Settings.GameInstanceClass.Get(), UKRAGGameInstance::StaticClass());
+	ASSERT_NE(Settings.GameModeClass.Get(), nullptr);
+	EXPECT_TRUE(Settings.GameModeClass->IsChildOf<AKRAGameGameModeBase>());
+	EXPECT_FALSE(Settings.GameModeClass->HasAnyClassFlags(CLASS_Abstract));
+	EXPECT_NE(Settings.WorldSettingsClass.Get(), nullptr);
+	EXPECT_NE(FLevelRegistry::Get().Find(Settings.DefaultMap), nullptr);
+	EXPECT_NE(FLevelRegistry::Get().Find(TEXT("/Game/Levels/MainMenu")), nullptr);
+}
+
+TEST_F(ProjectConfigTest, NamesThePickupChannel)
+{
+	UCollisionProfile* Profile = UCollisionProfile::Get();
+	EXPECT_TRUE(Profile->LoadConfig(EngineConfig));
+	EXPECT_EQ(Profile->FindChannel(TEXT("Pickup")), ECC_GameTraceChannel2);
+	EXPECT_EQ(Profile->GetDefaultResponse(ECC_GameTraceChannel2), ECR_Overlap);
+}
