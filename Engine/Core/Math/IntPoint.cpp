@@ -1,6 +1,6 @@
 #include "Math/IntPoint.h"
 
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Templates/TypeHash.h"
 
 const FIntPoint FIntPoint::ZeroValue(0, 0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 
 // An integer point or size, such as a screen resolution or a grid cell.

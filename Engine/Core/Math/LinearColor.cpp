@@ -2,7 +2,7 @@
 
 #include "Math/Color.h"
 #include "Math/MathStringParser.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector.h"
 
 #include <cmath>

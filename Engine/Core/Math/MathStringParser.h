@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 
 // Reads "Key=Value" fields of the math types' text forms, such as "X=1.0 Y=2.0" or "(R=1,G=0.5)".

@@ -3,7 +3,7 @@
 #include "Math/Quat.h"
 #include "Math/RotationMatrix.h"
 #include "Math/Rotator.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 
 const FMatrix FMatrix::Identity;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "Math/Rotator.h"
 #include "Math/Vector.h"

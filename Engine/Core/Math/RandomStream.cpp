@@ -1,6 +1,6 @@
 #include "Math/RandomStream.h"
 
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector.h"
 #include "Misc/Guid.h"
 

@@ -1,6 +1,6 @@
 #include "Math/RotationTranslationMatrix.h"
 
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 
 FRotationTranslationMatrix::FRotationTranslationMatrix(const FRotator& Rotation, const FVector& Origin)
 {

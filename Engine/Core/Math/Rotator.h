@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector.h"
 
 struct FQuat;

@@ -1,7 +1,7 @@
 #include "Math/Transform.h"
 
 #include "Math/RotationMatrix.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 
 const FTransform FTransform::Identity;
 

@@ -4,7 +4,7 @@
 #include "Math/MathStringParser.h"
 #include "Math/Quat.h"
 #include "Math/Rotator.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector2D.h"
 #include "Templates/TypeHash.h"
 

@@ -3,7 +3,7 @@
 #include "Math/FloatHash.h"
 #include "Math/IntPoint.h"
 #include "Math/MathStringParser.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector.h"
 #include "Templates/TypeHash.h"
 

@@ -1,6 +1,6 @@
 #include "Misc/CommandLine.h"
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Containers/Map.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 
 // The entries of one ini section in file order. Keys are case-insensitive and may repeat: the values of a repeated
 // key form an array.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Containers/Map.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 
 // The value syntax of the ini dialect: quoted strings with backslash escapes, and struct values in parentheses
 // such as (Name="A",Value=3,Nested=(X=1,Y=2)), where commas and parentheses inside quotes are plain text.

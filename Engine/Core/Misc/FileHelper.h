@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 
 // Whole-file reads and writes for the small files the engine owns: ini files and save games.
 struct FFileHelper

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 
 // Reads switches and values out of command lines and console input.
 struct FParse

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 
 // Single values to and from text, for configuration, the console and the command line. Reading is strict: the
 // whole text (surrounding whitespace aside) must be the value, and anything else is refused with OutValue untouched.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 
 // A case-insensitive name interned in a process-wide table; the empty name and "None" are the same name.
 class FName

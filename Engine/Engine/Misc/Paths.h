@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 
 // Where the project and its saved data live, and the few file-system questions the engine asks about paths.
 // Directories are returned with a trailing slash.

@@ -1,4 +1,4 @@
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 
 #include "HAL/PlatformRand.h"
 #include "Math/Quat.h"
