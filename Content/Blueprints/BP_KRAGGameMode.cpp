@@ -3,6 +3,11 @@
 #include "Framework/DifficultyDataAsset.h"
 #include "Framework/DifficultyManagerComponent.h"
 #include "Framework/HighScoresDataAsset.h"
+#include "Guns/BulletTypesDataAsset.h"
+#include "Guns/GunArchetypeAsset.h"
+#include "Guns/GunGenManagerComponent.h"
+#include "Guns/GunModifierDataAsset.h"
+#include "Guns/GunNamingSchemeDataAsset.h"
 
 IMPLEMENT_CONTENT_CLASS(ABP_KRAGGameMode, "/Game/Blueprints/BP_KRAGGameMode", "BP_KRAGGameMode_C")
 
@@ -23,4 +28,18 @@ ABP_KRAGGameMode::ABP_KRAGGameMode()
 	EpicString = TEXT("Epic");
 	LegendaryGunColor = FLinearColor(1.0f, 0.6f, 0.0f, 1.0f);
 	LegendaryString = TEXT("Legendary");
+
+	UGunGenManagerComponent* GunGen = GetGunGenManager();
+	GunGen->GunArchetypesAsset =
+		LoadObject<UGunArchetypeAsset>(nullptr, TEXT("/Game/Guns/Data/DA_GunArchetypes.DA_GunArchetypes"));
+	GunGen->StarterGunArchetypesAsset =
+		LoadObject<UGunArchetypeAsset>(nullptr, TEXT("/Game/Guns/Data/DA_StarterGunArchetypes.DA_StarterGunArchetypes"));
+	GunGen->BulletTypesAsset =
+		LoadObject<UBulletTypesDataAsset>(nullptr, TEXT("/Game/Guns/Data/DA_BulletTypes.DA_BulletTypes"));
+	GunGen->StarterBulletTypesAsset =
+		LoadObject<UBulletTypesDataAsset>(nullptr, TEXT("/Game/Guns/Data/DA_StarterBulletTypes.DA_StarterBulletTypes"));
+	GunGen->GunModifierDataAsset =
+		LoadObject<UGunModifierDataAsset>(nullptr, TEXT("/Game/Guns/Data/DA_GunModifiers.DA_GunModifiers"));
+	GunGen->GunNamingSchemeDataAsset =
+		LoadObject<UGunNamingSchemeDataAsset>(nullptr, TEXT("/Game/Guns/Data/DA_GunNamingScheme.DA_GunNamingScheme"));
 }

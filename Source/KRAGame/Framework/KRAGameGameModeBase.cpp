@@ -5,6 +5,7 @@
 #include "Framework/KRAGGameInstance.h"
 #include "Framework/KRAGSaveGame.h"
 #include "Framework/RandomUtils.h"
+#include "Guns/GunGenManagerComponent.h"
 #include "KRAGame.h"
 #include "Kismet/GameplayStatics.h"
 
@@ -13,6 +14,7 @@ IMPLEMENT_ABSTRACT_CLASS(AKRAGameGameModeBase, KRAGAME_PACKAGE)
 AKRAGameGameModeBase::AKRAGameGameModeBase()
 {
 	DifficultyManager = CreateDefaultSubobject<UDifficultyManagerComponent>(TEXT("DifficultyManager"));
+	GunGenManager = CreateDefaultSubobject<UGunGenManagerComponent>(TEXT("GunGenManager"));
 }
 
 void AKRAGameGameModeBase::PostInitializeComponents()

@@ -6,6 +6,7 @@
 class ABaseEnemy;
 class APickupBase;
 class UDifficultyManagerComponent;
+class UGunGenManagerComponent;
 class UHighScoresDataAsset;
 class UKRAGGameInstance;
 class UMaterialFunctionMaterialLayerBlend;
@@ -36,6 +37,7 @@ public:
 	void RemoveLevelLightSuppressor(UObject* Object);
 
 	UDifficultyManagerComponent* GetDifficultyManager() const { return DifficultyManager.Get(); }
+	UGunGenManagerComponent* GetGunGenManager() const { return GunGenManager.Get(); }
 	float GetScoreMultiplier() const { return ScoreMultiplier; }
 	void SetScoreMultiplier(float InScoreMultiplier) { ScoreMultiplier = InScoreMultiplier; }
 	const FLinearColor& GetLevelLightColor() const { return LevelLightColor; }
@@ -95,6 +97,9 @@ private:
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Instanced)
 	TObjectPtr<UDifficultyManagerComponent> DifficultyManager;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Instanced)
+	TObjectPtr<UGunGenManagerComponent> GunGenManager;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
 	float ScoreMultiplier = 1.0f;

@@ -8,6 +8,8 @@
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
 #include "Guns/BulletBase.h"
+#include "Guns/GunAnimInstance.h"
+#include "Guns/GunGenManagerComponent.h"
 #include "Guns/GunModifier.h"
 #include "HAL/PlatformRand.h"
 #include "KRAGame.h"
@@ -20,7 +22,7 @@ namespace
 const FName MuzzleSocketName(TEXT("MuzzleFlashLight"));
 const FName FireActionName(TEXT("Fire"));
 const FName ReloadActionName(TEXT("Reload"));
-constexpr int32 CustomDepthStencilValue = 128;
+constexpr int32 GunStencilValue = 128;
 constexpr float MaxCameraShakeScale = 15.0f;
 // Turn a draw of the platform rand into a fraction of the largest deviation and into a share of a full turn.
 constexpr float RandToFraction = 1.0f / static_cast<float>(FPlatformRand::MaxValue);
@@ -31,7 +33,7 @@ UGunComponent::UGunComponent() : DamageTypeClass(UDamageType::StaticClass())
 {
 	// The player's guns draw over the world through the custom-depth pass.
 	SetRenderCustomDepth(true);
-	SetCustomDepthStencilValue(CustomDepthStencilValue);
+	SetCustomDepthStencilValue(GunStencilValue);
 	SetCustomDepthStencilWriteMask(ERSM_128);
 }
 
@@ -105,7 +107,12 @@ void UGunComponent::Fire()
 	{
 		--LoadedAmmo;
 	}
-	ScheduleNextShot(FireRate > 0.0f ? 1.0f / FireRate : 0.0f);
+	const float Interval = FireRate > 0.0f ? 1.0f / FireRate : 0.0f;
+	if (UGunAnimInstance* Animation = GetGunAnimInstance())
+	{
+		Animation->OnFire(Interval);
+	}
+	ScheduleNextShot(Interval);
 }
 
 void UGunComponent::FinishFireCooldown()
@@ -125,12 +132,19 @@ void UGunComponent::Reload()
 		return;
 	}
 	// The timer manager starts no timer for a time of 0 or less, which would leave the reload hanging.
-	if (ReloadTime <= 0.0f)
+	const bool bReloadsAtOnce = ReloadTime <= 0.0f;
+	if (!bReloadsAtOnce)
+	{
+		World->GetTimerManager().SetTimer(ReloadTimerHandle, this, &UGunComponent::FinishReload, ReloadTime, false);
+	}
+	if (UGunAnimInstance* Animation = GetGunAnimInstance())
+	{
+		Animation->OnReload(ReloadTime);
+	}
+	if (bReloadsAtOnce)
 	{
 		FinishReload();
-		return;
 	}
-	World->GetTimerManager().SetTimer(ReloadTimerHandle, this, &UGunComponent::FinishReload, ReloadTime, false);
 }
 
 void UGunComponent::FinishReload()
@@ -197,12 +211,16 @@ void UGunComponent::ClearModifiers()
 	const TArray<TObjectPtr<UGunModifier>> Cleared = Modifiers;
 	for (UGunModifier* Modifier : Cleared)
 	{
-		if (Modifier)
+		if (!Modifier)
+		{
+			continue;
+		}
+		if (KRAGame::bGunSetupEnabled)
 		{
 			Modifier->Reset(this);
-			// Nothing else holds a modifier, so the collector may have it.
-			Modifier->MarkPendingKill();
 		}
+		// Nothing else holds a modifier, so the collector may have it.
+		Modifier->MarkPendingKill();
 	}
 	Modifiers.Empty();
 	ModifierClasses.Empty();
@@ -213,6 +231,11 @@ void UGunComponent::BroadcastGunChanged()
 	CachedRarityFloor = -1;
 	CachedRarity = EGunRarity::Common;
 	OnGunChanged.Broadcast(this);
+}
+
+UGunAnimInstance* UGunComponent::GetGunAnimInstance() const
+{
+	return Cast<UGunAnimInstance>(AnimScriptInstance.Get());
 }
 
 bool UGunComponent::IsTimerRunning(const FTimerHandle& Handle) const

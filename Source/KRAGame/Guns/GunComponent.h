@@ -9,6 +9,7 @@
 class ABulletBase;
 class UCameraShake;
 class UDamageType;
+class UGunAnimInstance;
 class UGunComponent;
 class UGunModifier;
 class UInputComponent;
@@ -115,6 +116,7 @@ public:
 	FOnGunChanged OnGunChanged;
 
 private:
+	UGunAnimInstance* GetGunAnimInstance() const;
 	bool IsTimerRunning(const FTimerHandle& Handle) const;
 	bool CanReloadFromReserve() const;
 	TArray<TWeakObjectPtr<ABulletBase>> SpawnShot();

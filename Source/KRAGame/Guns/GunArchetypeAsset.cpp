@@ -1,0 +1,5 @@
+#include "Guns/GunArchetypeAsset.h"
+
+#include "KRAGame.h"
+
+IMPLEMENT_CLASS(UGunArchetypeAsset, KRAGAME_PACKAGE)
