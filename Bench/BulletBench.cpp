@@ -76,16 +76,19 @@ public:
 		Bullet->FinishSpawning(Transform);
 		return Bullet;
 	}
-	// Replaces the bullets that ended, so that the same number is always in flight.
-	void TopUpBullets(TArray<TWeakObjectPtr<ABP_PlainBullet>>& Bullets)
+	// Replaces the bullets that ended, so that the same number is always in flight; returns how many ended.
+	int32 TopUpBullets(TArray<TWeakObjectPtr<ABP_PlainBullet>>& Bullets)
 	{
+		int32 NumEnded = 0;
 		for (TWeakObjectPtr<ABP_PlainBullet>& Bullet : Bullets)
 		{
 			if (!Bullet.IsValid())
 			{
 				Bullet = AddBullet();
+				++NumEnded;
 			}
 		}
+		return NumEnded;
 	}
 	void StepFrame()
 	{
@@ -109,11 +112,12 @@ void BulletFrame(benchmark::State& State)
 	Bullets.SetNum(static_cast<int32>(State.range(0)));
 	Room.TopUpBullets(Bullets);
 	int64 Frames = 0;
+	int64 NumEnded = 0;
 	for (auto _ : State)
 	{
 		Room.StepFrame();
 		State.PauseTiming();
-		Room.TopUpBullets(Bullets);
+		NumEnded += Room.TopUpBullets(Bullets);
 		// The engine frees ended actors at the end of its frame; here that is left out of the measure.
 		if (++Frames % 64 == 0)
 		{
@@ -121,7 +125,8 @@ void BulletFrame(benchmark::State& State)
 		}
 		State.ResumeTiming();
 	}
-	State.counters["bullets"] = static_cast<double>(State.range(0));
+	// Bullets that ended on a wall or a solid hit, or whose life ran out, in the average frame.
+	State.counters["ended/frame"] = static_cast<double>(NumEnded) / static_cast<double>(Frames);
 }
 BENCHMARK(BulletFrame)
 	->Args({250, 200})

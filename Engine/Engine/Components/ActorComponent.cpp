@@ -17,6 +17,16 @@ UWorld* UActorComponent::GetWorld() const
 	return Owner ? Owner->GetWorld() : Super::GetWorld();
 }
 
+void UActorComponent::PostInitProperties()
+{
+	Super::PostInitProperties();
+	// A component made inside an actor belongs to it from the start, in creation order.
+	if (AActor* Owner = GetOwner())
+	{
+		Owner->AddOwnedComponent(this);
+	}
+}
+
 AActor* UActorComponent::GetOwner() const
 {
 	return GetTypedOuter<AActor>();

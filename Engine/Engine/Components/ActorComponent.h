@@ -15,6 +15,7 @@ public:
 	explicit UActorComponent(const FObjectInitializer& Initializer);
 
 	UWorld* GetWorld() const override;
+	void PostInitProperties() override;
 	AActor* GetOwner() const;
 	template <typename T> T* GetOwner() const { return Cast<T>(GetOwner()); }
 

@@ -102,7 +102,17 @@ float ClosestPointsSegmentBox(const FCollisionGeometry& Segment, const FCollisio
 			}
 		}
 	}
-	std::sort(Breaks, Breaks + NumBreaks);
+	// At most eight values: an insertion sort, which also keeps the compiler's bounds analysis quiet.
+	for (int32 Index = 1; Index < NumBreaks; ++Index)
+	{
+		const float Value = Breaks[Index];
+		int32 Slot = Index;
+		for (; Slot > 0 && Breaks[Slot - 1] > Value; --Slot)
+		{
+			Breaks[Slot] = Breaks[Slot - 1];
+		}
+		Breaks[Slot] = Value;
+	}
 
 	float BestS = 0.0f;
 	float BestDistanceSquared = MAX_flt;

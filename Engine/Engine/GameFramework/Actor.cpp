@@ -375,14 +375,6 @@ void AActor::RemoveOwnedComponent(UActorComponent* Component)
 
 void AActor::RegisterAllComponents()
 {
-	// Subobjects made in the constructor are inner objects of the actor; they join in creation order.
-	for (UObject* Object : GetObjectsOfClass<UActorComponent>())
-	{
-		if (Object->GetOuter() == this)
-		{
-			AddOwnedComponent(static_cast<UActorComponent*>(Object));
-		}
-	}
 	if (!RootComponent)
 	{
 		RootComponent = FindComponentByClass<USceneComponent>();
