@@ -3,16 +3,24 @@
 #include "Camera/PlayerCameraManager.h"
 #include "Components/InputComponent.h"
 #include "Engine/World.h"
+#include "Framework/DifficultyDataAsset.h"
+#include "Framework/DifficultyManagerComponent.h"
+#include "Framework/KRAGameGameModeBase.h"
+#include "Framework/RandomPropertyUtils.h"
 #include "Framework/RandomUtils.h"
 #include "GameFramework/DamageType.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
 #include "Guns/BulletBase.h"
 #include "Guns/GunAnimInstance.h"
+#include "Guns/GunArchetype.h"
+#include "Guns/GunDisplayData.h"
 #include "Guns/GunGenManagerComponent.h"
 #include "Guns/GunModifier.h"
 #include "HAL/PlatformRand.h"
 #include "KRAGame.h"
+#include "Materials/MaterialFunctionMaterialLayerBlend.h"
+#include "Materials/MaterialInstanceDynamic.h"
 #include "TimerManager.h"
 
 IMPLEMENT_CLASS(UGunComponent, KRAGAME_PACKAGE)
@@ -183,7 +191,9 @@ void UGunComponent::HandleEmptyGun()
 	if (CanReloadFromReserve())
 	{
 		Reload();
+		return;
 	}
+	BecomeStarterGun();
 }
 
 void UGunComponent::SetIsPrimaryWeapon(bool bIsPrimary)
@@ -200,6 +210,7 @@ UGunModifier* UGunComponent::AddModifier(TSubclassOf<UGunModifier> ModifierClass
 	{
 		return nullptr;
 	}
+	RememberBaseStats();
 	Modifiers.Add(Modifier);
 	ModifierClasses.Add(ModifierClass);
 	Modifier->Apply(this);
@@ -357,4 +368,428 @@ void UGunComponent::ScheduleNextShot(float Interval)
 	{
 		TimerManager.SetTimer(FireTimerHandle, this, &UGunComponent::FinishFireCooldown, Interval, false);
 	}
+}
+
+// Generation, copying and presentation.
+
+namespace
+{
+const FName GunSlotName(TEXT("mat_gun"));
+const FName ElementSlotName(TEXT("mat_element"));
+const FName EmissiveTintName(TEXT("EmissiveTint"));
+const FName EmissiveScalarName(TEXT("EmissiveScalar"));
+const FName EmissiveRainbowName(TEXT("EmissiveRainbow"));
+const TCHAR* const StarterGunMark = TEXT("Peashooter");
+
+FGunStats ResolveStats(const FGunArchetype& Archetype, const FGunRoll& Roll)
+{
+	FGunStats Stats;
+	Stats.MaxAmmo =
+		URandomPropertyUtils::ResolveRandomPropertyInt(Archetype.MaxAmmo, Roll.StatPoints[FGunArchetype::StatMaxAmmo]);
+	Stats.MaxLoadedAmmo = URandomPropertyUtils::ResolveRandomPropertyInt(
+		Archetype.MaxLoadedAmmo, Roll.StatPoints[FGunArchetype::StatLoadedAmmo]);
+	Stats.NumProjectiles = URandomPropertyUtils::ResolveRandomPropertyInt(
+		Archetype.NumProjectiles, Roll.StatPoints[FGunArchetype::StatNumProjectiles]);
+	Stats.ReloadTime = URandomPropertyUtils::ResolveRandomPropertyFloat(
+		Archetype.ReloadTime, Roll.StatPoints[FGunArchetype::StatReloadTime]);
+	Stats.FireRate =
+		URandomPropertyUtils::ResolveRandomPropertyFloat(Archetype.FireRate, Roll.StatPoints[FGunArchetype::StatFireRate]);
+	Stats.AccuracyAngle = URandomPropertyUtils::ResolveRandomPropertyFloat(
+		Archetype.AccuracyAngle, Roll.StatPoints[FGunArchetype::StatAccuracyAngle]);
+	Stats.DamageMultiplier = URandomPropertyUtils::ResolveRandomPropertyFloat(
+		Archetype.DamageMultiplier, Roll.StatPoints[FGunArchetype::StatDamageMultiplier]);
+	return Stats;
+}
+
+// Where the layer function's parameters live in the material: a layer's by its layer index, a blend's by its blend
+// index. False for a function of another use or one that the material's layer stack does not hold.
+bool FindLayer(const UMaterialInterface& Material, const UMaterialFunctionInterface& Layer,
+			   EMaterialParameterAssociation& OutAssociation, int32& OutIndex)
+{
+	switch (Layer.GetMaterialFunctionUsage())
+	{
+	case EMaterialFunctionUsage::MaterialLayer:
+		OutAssociation = LayerParameter;
+		break;
+	case EMaterialFunctionUsage::MaterialLayerBlend:
+		OutAssociation = BlendParameter;
+		break;
+	default:
+		return false;
+	}
+	OutIndex = Material.GetLayerParameterIndex(OutAssociation, &Layer);
+	return OutIndex != INDEX_NONE;
+}
+
+// Calls SetParameters with the dynamic material, association and index of the layer, for each of the gun's two
+// materials that holds it.
+template <typename SetterType>
+void SetLayerParameters(UGunComponent& Gun, const UMaterialFunctionInterface& Layer, SetterType SetParameters)
+{
+	for (const FName SlotName : {GunSlotName, ElementSlotName})
+	{
+		UMaterialInstanceDynamic* Material = Gun.MakeDynamicMaterial(SlotName);
+		EMaterialParameterAssociation Association = GlobalParameter;
+		int32 Index = INDEX_NONE;
+		if (Material && FindLayer(*Material, Layer, Association, Index))
+		{
+			SetParameters(*Material, Association, Index);
+		}
+	}
+}
+
+const AKRAGameGameModeBase* FindGameMode(const UGunComponent* Gun)
+{
+	const UWorld* World = Gun ? Gun->GetWorld() : nullptr;
+	return World ? World->GetAuthGameMode<AKRAGameGameModeBase>() : nullptr;
+}
+} // namespace
+
+void UGunComponent::SetGunArchetype(const FGunArchetype& Archetype, bool bStarter)
+{
+	const AKRAGameGameModeBase* GameMode = FindGameMode(this);
+	const UGunGenManagerComponent* GunGen = GameMode ? GameMode->GetGunGenManager() : nullptr;
+	FGunRoll Roll;
+	if (!GunGen || !GunGen->RollGun(Archetype, bStarter, Roll))
+	{
+		return;
+	}
+	ClearModifiers();
+	GunPoints = Roll.GunPoints;
+	BulletTypes = {Roll.BulletClass};
+	if (KRAGame::bGunSetupEnabled)
+	{
+		SetStats(ResolveStats(Archetype, Roll));
+		UnloadedAmmo = MaxAmmo;
+		LoadedAmmo = MaxLoadedAmmo;
+		if (Archetype.GunDisplayData)
+		{
+			ShowDisplayData(*Archetype.GunDisplayData);
+		}
+	}
+	bAutomatic = Archetype.bAutomatic;
+	bUniformAccuracy = Archetype.bUniformAccuracy;
+	for (const TSubclassOf<UGunModifier>& ModifierClass : Roll.ModifierClasses)
+	{
+		if (KRAGame::bGunSetupEnabled)
+		{
+			AddModifier(ModifierClass);
+		}
+		else
+		{
+			AddUnappliedModifier(ModifierClass);
+		}
+	}
+	GunName = Roll.GunName;
+	BroadcastGunChanged();
+}
+
+void UGunComponent::BecomeStarterGun()
+{
+	// A spent gun gets ammunition again only this way.
+	const AKRAGameGameModeBase* GameMode = FindGameMode(this);
+	const UGunGenManagerComponent* GunGen = GameMode ? GameMode->GetGunGenManager() : nullptr;
+	if (const FGunArchetype* Starter = GunGen ? GunGen->GetRandomStarterArchetype() : nullptr)
+	{
+		SetGunArchetype(*Starter, true);
+	}
+}
+
+EGunRarity UGunComponent::CalcRarity() const
+{
+	const AKRAGameGameModeBase* GameMode = FindGameMode(this);
+	const UDifficultyManagerComponent* Difficulty = GameMode ? GameMode->GetDifficultyManager() : nullptr;
+	const UDifficultyDataAsset* DifficultyData = Difficulty ? Difficulty->GetDifficultyDataAsset() : nullptr;
+	if (!DifficultyData)
+	{
+		return CachedRarity;
+	}
+	const int32 Floor = Difficulty->GetCurrentFloor();
+	if (Floor == CachedRarityFloor)
+	{
+		return CachedRarity;
+	}
+	// Wide enough for any curve and deviation content may give.
+	const FDeviatedIntCurve& PointsCurve = DifficultyData->GunGenPointsCurve;
+	const int64 ExpectedPoints = PointsCurve.Resolve(Floor, false, NAME_None);
+	const int64 Low = FMath::Max<int64>(0, ExpectedPoints - PointsCurve.Deviation);
+	const int64 High = FMath::Max<int64>(0, ExpectedPoints + PointsCurve.Deviation);
+	const float Position = static_cast<float>(GunPoints - Low) / (High == Low ? 1.0f : static_cast<float>(High - Low));
+
+	EGunRarity Rarity = EGunRarity::Legendary;
+	if (Position <= GameMode->CommonGunChance)
+	{
+		Rarity = EGunRarity::Common;
+	}
+	else if (Position <= GameMode->CommonGunChance + GameMode->RareGunChance)
+	{
+		Rarity = EGunRarity::Rare;
+	}
+	else if (Position <= GameMode->CommonGunChance + GameMode->RareGunChance + GameMode->EpicGunChance)
+	{
+		Rarity = EGunRarity::Epic;
+	}
+	CachedRarity = Rarity;
+	CachedRarityFloor = Floor;
+	return Rarity;
+}
+
+void UGunComponent::CopyGunFrom(UGunComponent* Other)
+{
+	if (!Other || Other == this)
+	{
+		return;
+	}
+	// The old modifiers come off first, so that their resets act on the gun they were applied to.
+	ClearModifiers();
+	const int32 OtherLoadedAmmo = Other->LoadedAmmo;
+	const int32 OtherUnloadedAmmo = Other->UnloadedAmmo;
+	BulletTypes = Other->BulletTypes;
+	GunName = Other->GunName;
+	UIPreview = Other->UIPreview;
+	bAutomatic = Other->bAutomatic;
+	bUniformAccuracy = Other->bUniformAccuracy;
+	GunPoints = Other->GunPoints;
+	SetModel(Other->GetSkeletalMeshAsset(), Other->AnimClass.Get());
+	SetPrimaryMaterial(Other->PrimaryMaterial);
+	SetSecondaryMaterial(Other->SecondaryMaterial);
+	RestoreStatsAndModifiers(Other->GetBaseStats(), OtherLoadedAmmo, OtherUnloadedAmmo, Other->ModifierClasses);
+	ClearTimers();
+	BroadcastGunChanged();
+}
+
+void UGunComponent::RestoreStatsAndModifiers(const FGunStats& Stats, int32 InLoadedAmmo, int32 InUnloadedAmmo,
+											 const TArray<TSubclassOf<UGunModifier>>& Classes)
+{
+	ClearModifiers();
+	SetStats(Stats);
+	// The modifiers see the ammunition as it will be, and whatever they do to it is undone: it is the gun's state
+	// at this moment, not a stat that they put their effect on.
+	LoadedAmmo = InLoadedAmmo;
+	UnloadedAmmo = InUnloadedAmmo;
+	for (const TSubclassOf<UGunModifier>& ModifierClass : Classes)
+	{
+		AddModifier(ModifierClass);
+	}
+	LoadedAmmo = InLoadedAmmo;
+	UnloadedAmmo = InUnloadedAmmo;
+}
+
+FGunStats UGunComponent::GetBaseStats() const
+{
+	return Modifiers.IsEmpty() ? GetCurrentStats() : BaseStats;
+}
+
+FString UGunComponent::GetDisplayGunName() const
+{
+	const AKRAGameGameModeBase* GameMode = FindGameMode(this);
+	if (!GameMode)
+	{
+		return GunName;
+	}
+	switch (CalcRarity())
+	{
+	case EGunRarity::Rare:
+		return GameMode->RareString + TEXT(" ") + GunName;
+	case EGunRarity::Epic:
+		return GameMode->EpicString + TEXT(" ") + GunName;
+	case EGunRarity::Legendary:
+		return GameMode->LegendaryString + TEXT(" ") + GunName;
+	default:
+		return GunName;
+	}
+}
+
+FLinearColor UGunComponent::GetRarityColor() const
+{
+	const AKRAGameGameModeBase* GameMode = FindGameMode(this);
+	if (!GameMode)
+	{
+		return FLinearColor(0.0f, 0.0f, 0.0f, 1.0f);
+	}
+	switch (CalcRarity())
+	{
+	case EGunRarity::Rare:
+		return GameMode->RareGunColor;
+	case EGunRarity::Epic:
+		return GameMode->EpicGunColor;
+	case EGunRarity::Legendary:
+		return GameMode->LegendaryGunColor;
+	default:
+		return GameMode->CommonGunColor;
+	}
+}
+
+bool UGunComponent::IsStarterGun() const
+{
+	return GunName.Contains(StarterGunMark, ESearchCase::IgnoreCase);
+}
+
+UMaterialInstanceDynamic* UGunComponent::MakeDynamicMaterial(FName SlotName)
+{
+	const int32 SlotIndex = GetMaterialIndex(SlotName);
+	UMaterialInterface* Material = SlotIndex == INDEX_NONE ? nullptr : GetMaterial(SlotIndex);
+	if (!Material)
+	{
+		return nullptr;
+	}
+	if (UMaterialInstanceDynamic* Dynamic = Cast<UMaterialInstanceDynamic>(Material))
+	{
+		return Dynamic;
+	}
+	UMaterialInstanceDynamic* Dynamic = UMaterialInstanceDynamic::Create(Material, this);
+	SetMaterialByName(SlotName, Dynamic);
+	return Dynamic;
+}
+
+void UGunComponent::ResetElementMaterial()
+{
+	const int32 SlotIndex = GetMaterialIndex(ElementSlotName);
+	UMaterialInstanceDynamic* Element =
+		SlotIndex == INDEX_NONE ? nullptr : Cast<UMaterialInstanceDynamic>(GetMaterial(SlotIndex));
+	if (!Element || !SecondaryMaterial)
+	{
+		return;
+	}
+	FLinearColor Tint;
+	if (SecondaryMaterial->GetVectorParameterValue(FMaterialParameterInfo(EmissiveTintName), Tint))
+	{
+		Element->SetVectorParameterValue(EmissiveTintName, Tint);
+	}
+	for (const FName ScalarName : {EmissiveScalarName, EmissiveRainbowName})
+	{
+		float Value = 0.0f;
+		if (SecondaryMaterial->GetScalarParameterValue(FMaterialParameterInfo(ScalarName), Value))
+		{
+			Element->SetScalarParameterValue(ScalarName, Value);
+		}
+	}
+}
+
+void UGunComponent::SetFresnelParameters(UGunComponent* Gun, FLinearColor FresnelColor, float BaseReflectFraction,
+										 float Exponent)
+{
+	const AKRAGameGameModeBase* GameMode = FindGameMode(Gun);
+	const UMaterialFunctionInterface* Layer = GameMode ? GameMode->GetFresnelMaterialLayer() : nullptr;
+	if (!Layer)
+	{
+		return;
+	}
+	SetLayerParameters(*Gun, *Layer,
+					   [&](UMaterialInstanceDynamic& Material, EMaterialParameterAssociation Association, int32 Index)
+					   {
+						   Material.SetVectorParameterValueByInfo(
+							   FMaterialParameterInfo(TEXT("FresnelColor"), Association, Index), FresnelColor);
+						   Material.SetScalarParameterValueByInfo(
+							   FMaterialParameterInfo(TEXT("FresnelBaseReflectFractionIn"), Association, Index),
+							   BaseReflectFraction);
+						   Material.SetScalarParameterValueByInfo(
+							   FMaterialParameterInfo(TEXT("FresnelExponent"), Association, Index), Exponent);
+					   });
+}
+
+void UGunComponent::SetViewmodelParameters(UGunComponent* Gun, bool bIsViewmodel, FVector CameraPosOffset)
+{
+	const AKRAGameGameModeBase* GameMode = FindGameMode(Gun);
+	const UMaterialFunctionInterface* Layer = GameMode ? GameMode->GetViewmodelPositionMaterialLayer() : nullptr;
+	if (!Layer)
+	{
+		return;
+	}
+	SetLayerParameters(
+		*Gun, *Layer,
+		[&](UMaterialInstanceDynamic& Material, EMaterialParameterAssociation Association, int32 Index)
+		{
+			Material.SetScalarParameterValueByInfo(FMaterialParameterInfo(TEXT("bIsViewmodel"), Association, Index),
+												   bIsViewmodel ? 1.0f : 0.0f);
+			if (bIsViewmodel)
+			{
+				Material.SetVectorParameterValueByInfo(
+					FMaterialParameterInfo(TEXT("CameraPosOffset"), Association, Index),
+					FLinearColor(CameraPosOffset.X, CameraPosOffset.Y, CameraPosOffset.Z, 1.0f));
+			}
+		});
+}
+
+void UGunComponent::ResetLocation()
+{
+	// The gun-centred placement is a user setting, read through the game's own settings class, and its other
+	// placement comes from the player character; while a game has neither, the gun stays where it is.
+}
+
+FGunStats UGunComponent::GetCurrentStats() const
+{
+	return FGunStats{MaxAmmo, MaxLoadedAmmo, NumProjectiles, ReloadTime, FireRate, AccuracyAngle, DamageMultiplier};
+}
+
+void UGunComponent::SetStats(const FGunStats& Stats)
+{
+	MaxAmmo = Stats.MaxAmmo;
+	MaxLoadedAmmo = Stats.MaxLoadedAmmo;
+	NumProjectiles = Stats.NumProjectiles;
+	ReloadTime = Stats.ReloadTime;
+	FireRate = Stats.FireRate;
+	AccuracyAngle = Stats.AccuracyAngle;
+	DamageMultiplier = Stats.DamageMultiplier;
+}
+
+void UGunComponent::RememberBaseStats()
+{
+	if (Modifiers.IsEmpty())
+	{
+		BaseStats = GetCurrentStats();
+	}
+}
+
+void UGunComponent::SetModel(USkeletalMesh* Mesh, UClass* AnimationClass)
+{
+	// The old animation goes before the mesh changes, so that the new one starts on the new mesh.
+	SetAnimInstanceClass(nullptr);
+	SetSkeletalMesh(Mesh, true);
+	SetAnimInstanceClass(AnimationClass);
+}
+
+void UGunComponent::SetPrimaryMaterial(UMaterialInterface* Material)
+{
+	PrimaryMaterial = Material;
+	SetMaterialByName(GunSlotName, Material);
+}
+
+void UGunComponent::SetSecondaryMaterial(UMaterialInterface* Material)
+{
+	SecondaryMaterial = Material;
+	SetMaterialByName(ElementSlotName, Material);
+}
+
+void UGunComponent::ShowDisplayData(const UGunDisplayData& DisplayData)
+{
+	UIPreview = DisplayData.UIPreview;
+	SetModel(DisplayData.GunBaseMesh, DisplayData.AnimClass.Get());
+	if (const TObjectPtr<UMaterialInterface>* Primary =
+			URandomUtils::RandomArrayElement(DisplayData.PrimaryMaterials, KRAGame::GunGenerationStreamName))
+	{
+		SetPrimaryMaterial(*Primary);
+	}
+	SetSecondaryMaterial(DisplayData.ElementalMaterial);
+}
+
+void UGunComponent::AddUnappliedModifier(TSubclassOf<UGunModifier> ModifierClass)
+{
+	RememberBaseStats();
+	if (UGunModifier* Modifier = NewObject<UGunModifier>(this, ModifierClass.Get()))
+	{
+		Modifiers.Add(Modifier);
+		ModifierClasses.Add(ModifierClass);
+	}
+}
+
+void UGunComponent::ClearTimers()
+{
+	if (UWorld* World = GetWorld())
+	{
+		World->GetTimerManager().ClearTimer(FireTimerHandle);
+		World->GetTimerManager().ClearTimer(ReloadTimerHandle);
+	}
+	FireTimerHandle.Invalidate();
+	ReloadTimerHandle.Invalidate();
 }

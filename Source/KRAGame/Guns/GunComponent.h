@@ -4,6 +4,7 @@
 #include "Delegates/DelegateMacros.h"
 #include "Engine/TimerHandle.h"
 #include "Guns/GunRarity.h"
+#include "Guns/GunStats.h"
 #include "Styling/SlateBrush.h"
 
 class ABulletBase;
@@ -11,9 +12,13 @@ class UCameraShake;
 class UDamageType;
 class UGunAnimInstance;
 class UGunComponent;
+class UGunDisplayData;
 class UGunModifier;
 class UInputComponent;
+class UMaterialInstanceDynamic;
 class UMaterialInterface;
+class USkeletalMesh;
+struct FGunArchetype;
 
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnPrimaryWeaponChanged, bool);
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnGunFired, TArray<TWeakObjectPtr<ABulletBase>>);
@@ -40,7 +45,7 @@ public:
 	void FinishFireCooldown();
 	void Reload();
 	void FinishReload();
-	// Reloads from the reserve; a gun without a usable reserve stays as it is.
+	// Reloads from the reserve; a gun without a usable reserve becomes a new starter gun.
 	void HandleEmptyGun();
 	void SetIsPrimaryWeapon(bool bIsPrimary);
 
@@ -57,6 +62,37 @@ public:
 	bool IsInitialized() const { return MaxAmmo != 0; }
 	UFUNCTION(BlueprintPure)
 	bool IsPrimaryWeapon() const { return bIsPrimaryWeapon; }
+
+	// Generation, copying and presentation.
+	// One generation into this gun; bStarter gives it a starter bullet. Without the game's game mode, the floor's
+	// difficulty data or a bullet class to give it, the gun stays as it is.
+	void SetGunArchetype(const FGunArchetype& Archetype, bool bStarter);
+	// From the gun's points against the expected range of the floor it is looked at on, cached per floor.
+	EGunRarity CalcRarity() const;
+	// Makes this gun a copy of the other, its ammunition and modifiers included; itself or no gun changes nothing.
+	void CopyGunFrom(UGunComponent* Other);
+	// Replaces the modifiers by new ones of the classes, applied to the stats given as the gun's base stats, and
+	// then sets the ammunition, which is state that no modifier re-applies.
+	void RestoreStatsAndModifiers(const FGunStats& Stats, int32 InLoadedAmmo, int32 InUnloadedAmmo,
+								  const TArray<TSubclassOf<UGunModifier>>& Classes);
+	// The stats as they were before the modifiers changed them.
+	FGunStats GetBaseStats() const;
+	const FString& GetGunName() const { return GunName; }
+	UFUNCTION(BlueprintPure)
+	FString GetDisplayGunName() const;
+	UFUNCTION(BlueprintPure)
+	FLinearColor GetRarityColor() const;
+	// Starter archetypes carry "Peashooter" in their names.
+	bool IsStarterGun() const;
+	// The slot's material as a dynamic instance, made once and kept on the slot; none for a slot without one.
+	UMaterialInstanceDynamic* MakeDynamicMaterial(FName SlotName);
+	// Puts the element's own emissive values back on its dynamic material, when it has one.
+	void ResetElementMaterial();
+	static void SetFresnelParameters(UGunComponent* Gun, FLinearColor FresnelColor, float BaseReflectFraction,
+									 float Exponent);
+	static void SetViewmodelParameters(UGunComponent* Gun, bool bIsViewmodel, FVector CameraPosOffset);
+	UFUNCTION(BlueprintCallable)
+	void ResetLocation();
 
 	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly)
 	TSubclassOf<UCameraShake> CameraShakeClass;
@@ -105,8 +141,8 @@ public:
 	int32 GunPoints = 0;
 	TSubclassOf<UDamageType> DamageTypeClass;
 	// The rarity worked out for a floor, forgotten whenever the gun changes.
-	int32 CachedRarityFloor = -1;
-	EGunRarity CachedRarity = EGunRarity::Common;
+	mutable int32 CachedRarityFloor = -1;
+	mutable EGunRarity CachedRarity = EGunRarity::Common;
 	FTimerHandle FireTimerHandle;
 	FTimerHandle ReloadTimerHandle;
 
@@ -127,10 +163,25 @@ private:
 	void PlayFireCameraShake() const;
 	void ScheduleNextShot(float Interval);
 
+	// Generation, copying and presentation.
+	void BecomeStarterGun();
+	FGunStats GetCurrentStats() const;
+	void SetStats(const FGunStats& Stats);
+	// Taken as the first modifier comes on, so that it holds the stats before any modifier.
+	void RememberBaseStats();
+	void SetModel(USkeletalMesh* Mesh, UClass* AnimationClass);
+	void SetPrimaryMaterial(UMaterialInterface* Material);
+	void SetSecondaryMaterial(UMaterialInterface* Material);
+	void ShowDisplayData(const UGunDisplayData& DisplayData);
+	// For generations while gun setup is switched off: the modifier is kept but never applied.
+	void AddUnappliedModifier(TSubclassOf<UGunModifier> ModifierClass);
+	void ClearTimers();
+
 	UPROPERTY(EditDefaultsOnly)
 	FString GunName;
 	UPROPERTY()
 	TArray<TObjectPtr<UGunModifier>> Modifiers;
 	TArray<TSubclassOf<UGunModifier>> ModifierClasses;
 	bool bIsPrimaryWeapon = true;
+	FGunStats BaseStats;
 };

@@ -93,28 +93,19 @@ float UHealthEventRecorder::TotalHealed() const
 
 void DamageTestWorld::SetUp()
 {
-	GameInstance = NewObject<UGameInstance>();
-	World = UWorld::CreateWorld(GameInstance, TEXT("/Game/Tests/DamageTest"));
-	GameInstance->SetWorld(World);
-	World->InitializeActorsForPlay();
-	World->BeginPlay();
+	TestWorld = MakeUnique<FTestWorld>(TEXT("/Game/Tests/DamageTest"));
+	GameInstance = TestWorld->GameInstance;
+	World = TestWorld->World;
 }
 
 void DamageTestWorld::TearDown()
 {
-	World->TearDown(EEndPlayReason::Quit);
-	GameInstance->SetWorld(nullptr);
-	GameInstance->MarkPendingKill();
-	CollectGarbage();
+	TestWorld.reset();
 }
 
 void DamageTestWorld::StepFrames(int32 Count)
 {
-	for (int32 Frame = 0; Frame < Count; ++Frame)
-	{
-		++GFrameCounter;
-		World->Tick(FrameStep);
-	}
+	TestWorld->StepFrames(Count);
 }
 
 void DamageTestWorld::StepSeconds(float Seconds)

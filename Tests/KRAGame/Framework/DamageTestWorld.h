@@ -12,6 +12,8 @@
 #include "Framework/StunDamageType.h"
 #include "GameFramework/Character.h"
 
+#include "Support/TestWorld.h"
+
 #include <gtest/gtest.h>
 
 class FHealthComponentTestAccess
@@ -164,6 +166,7 @@ protected:
 		return Health->TakeDamage(Amount, FDamageEvent(DamageTypeClass), bOverrideMaxHealth);
 	}
 
+	TUniquePtr<FTestWorld> TestWorld;
 	UGameInstance* GameInstance = nullptr;
 	UWorld* World = nullptr;
 	UHealthEventRecorder* Recorder = nullptr;

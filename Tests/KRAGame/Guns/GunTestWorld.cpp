@@ -66,29 +66,23 @@ void UGunTestAnimInstance::OnReload(float ReloadTime)
 
 void GunTestWorld::SetUp()
 {
-	GameInstance = NewObject<UGameInstance>();
-	World = UWorld::CreateWorld(GameInstance, TEXT("/Game/Tests/GunTest"));
-	GameInstance->SetWorld(World);
-	World->InitializeActorsForPlay();
-	World->BeginPlay();
+	TestWorld = MakeUnique<FTestWorld>(TEXT("/Game/Tests/GunTest"));
+	GameInstance = TestWorld->GameInstance;
+	World = TestWorld->World;
 	UGunTestModifier::NumResetsSoFar = 0;
 }
 
 void GunTestWorld::TearDown()
 {
-	World->TearDown(EEndPlayReason::Quit);
-	GameInstance->SetWorld(nullptr);
-	GameInstance->MarkPendingKill();
-	CollectGarbage();
+	TestWorld.reset();
 }
 
 void GunTestWorld::StepFrames(int32 Count)
 {
 	for (int32 Step = 0; Step < Count; ++Step)
 	{
-		++GFrameCounter;
 		++Frame;
-		World->Tick(FrameStep);
+		TestWorld->StepFrames(1);
 	}
 }
 

@@ -10,6 +10,8 @@
 #include "Guns/GunModifier.h"
 #include "Guns/KRAGProjectileMovementComponent.h"
 
+#include "Support/TestWorld.h"
+
 #include <gtest/gtest.h>
 
 class UGunComponent;
@@ -139,6 +141,7 @@ protected:
 	void PressReload(UGunComponent* Gun);
 	UInputComponent* GetInputFor(UGunComponent* Gun);
 
+	TUniquePtr<FTestWorld> TestWorld;
 	UGameInstance* GameInstance = nullptr;
 	UWorld* World = nullptr;
 	TArray<FRecordedShot> Shots;

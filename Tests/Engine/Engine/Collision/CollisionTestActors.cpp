@@ -112,23 +112,6 @@ AStaticMeshTestActor::AStaticMeshTestActor(const FObjectInitializer& Initializer
 	BindShapeEvents(Mesh);
 }
 
-FCollisionTestWorld::FCollisionTestWorld()
-{
-	GameInstance = NewObject<UGameInstance>();
-	World = UWorld::CreateWorld(GameInstance, TEXT("/Game/Tests/CollisionTest"));
-	GameInstance->SetWorld(World);
-	World->InitializeActorsForPlay();
-	World->BeginPlay();
-}
-
-FCollisionTestWorld::~FCollisionTestWorld()
-{
-	World->TearDown(EEndPlayReason::Quit);
-	GameInstance->SetWorld(nullptr);
-	GameInstance->MarkPendingKill();
-	CollectGarbage();
-}
-
 ABoxTestActor* FCollisionTestWorld::SpawnBox(const TCHAR* Name, const FVector& Location, const FVector& Extent,
                                              FName Profile, const FRotator& Rotation)
 {

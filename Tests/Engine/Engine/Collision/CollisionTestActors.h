@@ -7,6 +7,7 @@
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "Support/TestWorld.h"
 
 // An actor whose root is a collision shape and which writes down every collision event that reaches it, as
 // "<event> <other actor>", in the order they came.
@@ -95,13 +96,10 @@ public:
 
 // The least world a collision case needs: a game instance and a world that has begun play, torn down and
 // collected at the end.
-class FCollisionTestWorld
+class FCollisionTestWorld : public FTestWorld
 {
 public:
-	FCollisionTestWorld();
-	~FCollisionTestWorld();
-	FCollisionTestWorld(const FCollisionTestWorld&) = delete;
-	FCollisionTestWorld& operator=(const FCollisionTestWorld&) = delete;
+	FCollisionTestWorld() : FTestWorld(TEXT("/Game/Tests/CollisionTest")) {}
 
 	UWorld* Get() const { return World; }
 	template <typename T>
@@ -116,8 +114,4 @@ public:
 	ABoxTestActor* SpawnBox(const TCHAR* Name, const FVector& Location, const FVector& Extent,
 	                        FName Profile = NAME_None, const FRotator& Rotation = FRotator::ZeroRotator);
 	ASphereTestActor* SpawnSphere(const TCHAR* Name, const FVector& Location, float Radius, FName Profile = NAME_None);
-
-private:
-	UGameInstance* GameInstance = nullptr;
-	UWorld* World = nullptr;
 };

@@ -1,9 +1,7 @@
-#include "CoreGlobals.h"
 #include "Engine/DamageEvents.h"
-#include "Engine/GameInstance.h"
-#include "Engine/World.h"
 #include "GameFramework/Pawn.h"
 #include "Kismet/GameplayStatics.h"
+#include "Support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -123,28 +121,10 @@ TEST(DamageEventTest, TheDamageTypeIsReadFromItsDefaultObject)
 class ActorDamageTest : public ::testing::Test
 {
 protected:
-	void SetUp() override
-	{
-		GameInstance = NewObject<UGameInstance>();
-		World = UWorld::CreateWorld(GameInstance, TEXT("/Game/Tests/ActorDamageTest"));
-		GameInstance->SetWorld(World);
-		World->InitializeActorsForPlay();
-		World->BeginPlay();
-		Victim = World->SpawnActor<ADamageRecordingActor>(ADamageRecordingActor::StaticClass());
-		Causer = World->SpawnActor<AActor>(AActor::StaticClass());
-	}
-	void TearDown() override
-	{
-		World->TearDown(EEndPlayReason::Quit);
-		GameInstance->SetWorld(nullptr);
-		GameInstance->MarkPendingKill();
-		CollectGarbage();
-	}
-
-	UGameInstance* GameInstance = nullptr;
-	UWorld* World = nullptr;
-	ADamageRecordingActor* Victim = nullptr;
-	AActor* Causer = nullptr;
+	FTestWorld TestWorld{TEXT("/Game/Tests/ActorDamageTest")};
+	UWorld* const World = TestWorld.World;
+	ADamageRecordingActor* const Victim = World->SpawnActor<ADamageRecordingActor>(ADamageRecordingActor::StaticClass());
+	AActor* const Causer = World->SpawnActor<AActor>(AActor::StaticClass());
 };
 
 TEST_F(ActorDamageTest, AppliedDamageIsAnnouncedWithTheTypeDefaultObjectAndTakenWhole)

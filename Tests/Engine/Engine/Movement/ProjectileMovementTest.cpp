@@ -1,7 +1,6 @@
-#include "Engine/GameInstance.h"
-#include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/ProjectileMovementComponent.h"
+#include "Support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -28,31 +27,10 @@ IMPLEMENT_CLASS(AProjectileTestActor, "/Script/EngineTests")
 class ProjectileMovementTest : public ::testing::Test
 {
 protected:
-	void SetUp() override
-	{
-		GameInstance = NewObject<UGameInstance>();
-		World = UWorld::CreateWorld(GameInstance, TEXT("/Game/Tests/ProjectileMovementTest"));
-		GameInstance->SetWorld(World);
-		World->InitializeActorsForPlay();
-		World->BeginPlay();
-	}
-	void TearDown() override
-	{
-		World->TearDown(EEndPlayReason::Quit);
-		GameInstance->MarkPendingKill();
-		CollectGarbage();
-	}
-	void RunFrames(int32 Count)
-	{
-		for (int32 Frame = 0; Frame < Count; ++Frame)
-		{
-			++GFrameCounter;
-			World->Tick(1.0f / 60.0f);
-		}
-	}
+	void RunFrames(int32 Count) { TestWorld.StepFrames(Count); }
 
-	UGameInstance* GameInstance = nullptr;
-	UWorld* World = nullptr;
+	FTestWorld TestWorld{TEXT("/Game/Tests/ProjectileMovementTest")};
+	UWorld* const World = TestWorld.World;
 };
 
 TEST_F(ProjectileMovementTest, FliesAlongItsForwardAxisAtTheInitialSpeed)

@@ -14,28 +14,19 @@ ARecorderTestActor::ARecorderTestActor(const FObjectInitializer& Initializer) : 
 
 void RecorderTestWorld::SetUp()
 {
-	GameInstance = NewObject<UGameInstance>();
-	World = UWorld::CreateWorld(GameInstance, TEXT("/Game/Tests/RecorderTest"));
-	GameInstance->SetWorld(World);
-	World->InitializeActorsForPlay();
-	World->BeginPlay();
+	TestWorld = MakeUnique<FTestWorld>(TEXT("/Game/Tests/RecorderTest"));
+	GameInstance = TestWorld->GameInstance;
+	World = TestWorld->World;
 }
 
 void RecorderTestWorld::TearDown()
 {
-	World->TearDown(EEndPlayReason::Quit);
-	GameInstance->SetWorld(nullptr);
-	GameInstance->MarkPendingKill();
-	CollectGarbage();
+	TestWorld.reset();
 }
 
 void RecorderTestWorld::StepFrames(int32 Count)
 {
-	for (int32 Frame = 0; Frame < Count; ++Frame)
-	{
-		++GFrameCounter;
-		World->Tick(FrameStep);
-	}
+	TestWorld->StepFrames(Count);
 }
 
 void RecorderTestWorld::StepSeconds(float Seconds)

@@ -5,6 +5,7 @@
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "Support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ protected:
 	ARecorderTestActor* SpawnTestActor(const FVector& Location = FVector::ZeroVector,
 									   const FRotator& Rotation = FRotator::ZeroRotator);
 
+	TUniquePtr<FTestWorld> TestWorld;
 	UGameInstance* GameInstance = nullptr;
 	UWorld* World = nullptr;
 };
