@@ -680,18 +680,7 @@ bool UPrimitiveComponent::ComponentOverlapMulti(TArray<FOverlapResult>& OutOverl
 	const FPhysicsScene::FResponseFilter Filter =
 	    ObjectQueryParams.IsValid() ? FPhysicsScene::MakeObjectFilter(ObjectQueryParams, OwnParams, ECR_Overlap)
 	                                : FPhysicsScene::MakeComponentFilter(*this, TestChannel, OwnParams);
-	TArray<FPhysicsSceneOverlap> Overlaps;
-	InWorld->GetPhysicsScene()->Overlap(Geometry, Filter, Overlaps);
-	bool bBlocked = false;
-	for (const FPhysicsSceneOverlap& Overlap : Overlaps)
-	{
-		FOverlapResult& Result = OutOverlaps.Add_GetRef(FOverlapResult());
-		Result.Component = Overlap.Component;
-		Result.Actor = Overlap.Component->GetOwner();
-		Result.bBlockingHit = Overlap.Response == ECR_Block;
-		bBlocked |= Result.bBlockingHit;
-	}
-	return bBlocked;
+	return InWorld->GetPhysicsScene()->AppendOverlapResults(Geometry, Filter, OutOverlaps);
 }
 
 bool UPrimitiveComponent::SweepComponent(FHitResult& OutHit, const FVector Start, const FVector End,

@@ -287,3 +287,20 @@ FHitResult FPhysicsScene::MakeHitResult(const FPhysicsSceneHit& SceneHit, const 
 	Hit.Actor = SceneHit.Component->GetOwner();
 	return Hit;
 }
+
+bool FPhysicsScene::AppendOverlapResults(const FCollisionGeometry& Shape, const FResponseFilter& Filter,
+                                         TArray<FOverlapResult>& OutOverlaps) const
+{
+	TArray<FPhysicsSceneOverlap> Overlaps;
+	Overlap(Shape, Filter, Overlaps);
+	bool bBlocked = false;
+	for (const FPhysicsSceneOverlap& SceneOverlap : Overlaps)
+	{
+		FOverlapResult& Result = OutOverlaps.Add_GetRef(FOverlapResult());
+		Result.Component = SceneOverlap.Component;
+		Result.Actor = SceneOverlap.Component->GetOwner();
+		Result.bBlockingHit = SceneOverlap.Response == ECR_Block;
+		bBlocked |= Result.bBlockingHit;
+	}
+	return bBlocked;
+}

@@ -51,6 +51,9 @@ public:
 	// Everything the shape overlaps where it stands, in creation order.
 	void Overlap(const FCollisionGeometry& Shape, const FResponseFilter& Filter,
 	             TArray<FPhysicsSceneOverlap>& OutOverlaps) const;
+	// The same overlaps as query results appended to OutOverlaps; returns whether any of them blocks.
+	bool AppendOverlapResults(const FCollisionGeometry& Shape, const FResponseFilter& Filter,
+	                          TArray<FOverlapResult>& OutOverlaps) const;
 
 	// A channel query: the weaker of the component's response to the channel and the query's to its object type.
 	static FResponseFilter MakeChannelFilter(ECollisionChannel TraceChannel, const FCollisionQueryParams& Params,

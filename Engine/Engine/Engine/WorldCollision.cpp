@@ -56,18 +56,7 @@ bool OverlapMulti(const UWorld& World, TArray<FOverlapResult>& OutOverlaps, cons
                   const FPhysicsScene::FResponseFilter& Filter)
 {
 	OutOverlaps.Reset();
-	TArray<FPhysicsSceneOverlap> Overlaps;
-	World.GetPhysicsScene()->Overlap(Shape, Filter, Overlaps);
-	bool bBlocked = false;
-	for (const FPhysicsSceneOverlap& Overlap : Overlaps)
-	{
-		FOverlapResult& Result = OutOverlaps.Add_GetRef(FOverlapResult());
-		Result.Component = Overlap.Component;
-		Result.Actor = Overlap.Component->GetOwner();
-		Result.bBlockingHit = Overlap.Response == ECR_Block;
-		bBlocked |= Result.bBlockingHit;
-	}
-	return bBlocked;
+	return World.GetPhysicsScene()->AppendOverlapResults(Shape, Filter, OutOverlaps);
 }
 
 FCollisionGeometry LineGeometry(const FVector& Start)
