@@ -40,15 +40,6 @@ void FUObjectArray::Free(int32 Index)
 	--LiveCount;
 }
 
-UObject* FUObjectArray::GetObject(int32 Index, int32 SerialNumber) const
-{
-	if (!Slots.IsValidIndex(Index) || Slots[Index].SerialNumber != SerialNumber)
-	{
-		return nullptr;
-	}
-	return Slots[Index].Object;
-}
-
 int32 FUObjectArray::GetSerialNumber(int32 Index) const
 {
 	return Slots.IsValidIndex(Index) ? Slots[Index].SerialNumber : 0;

@@ -14,7 +14,10 @@ public:
 
 	int32 Allocate(UObject* Object);
 	void Free(int32 Index);
-	UObject* GetObject(int32 Index, int32 SerialNumber) const;
+	UObject* GetObject(int32 Index, int32 SerialNumber) const
+	{
+		return Slots.IsValidIndex(Index) && Slots[Index].SerialNumber == SerialNumber ? Slots[Index].Object : nullptr;
+	}
 	int32 GetSerialNumber(int32 Index) const;
 	int32 Num() const { return Slots.Num(); }
 	UObject* GetObjectAt(int32 Index) const { return Slots[Index].Object; }

@@ -13,13 +13,3 @@ void FWeakObjectPtr::Reset(const UObject* Object)
 	ObjectIndex = Object->GetUniqueID();
 	ObjectSerialNumber = FUObjectArray::Get().GetSerialNumber(ObjectIndex);
 }
-
-UObject* FWeakObjectPtr::Get(bool bEvenIfPendingKill) const
-{
-	if (ObjectIndex == INDEX_NONE)
-	{
-		return nullptr;
-	}
-	UObject* Object = FUObjectArray::Get().GetObject(ObjectIndex, ObjectSerialNumber);
-	return Object && (bEvenIfPendingKill || !Object->IsPendingKill()) ? Object : nullptr;
-}

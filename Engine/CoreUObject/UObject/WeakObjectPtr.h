@@ -2,6 +2,7 @@
 
 #include "Templates/TypeHash.h"
 #include "UObject/Object.h"
+#include "UObject/UObjectArray.h"
 
 // Refers to an object by slot and serial number: it resolves to nothing once the object is freed, and by default
 // also once it is pending kill.
@@ -11,7 +12,16 @@ struct FWeakObjectPtr
 	FWeakObjectPtr(const UObject* Object) { Reset(Object); }
 
 	void Reset(const UObject* Object = nullptr);
-	UObject* Get(bool bEvenIfPendingKill = false) const;
+	// Inline: every object reference in the game reads through here.
+	UObject* Get(bool bEvenIfPendingKill = false) const
+	{
+		if (ObjectIndex == INDEX_NONE)
+		{
+			return nullptr;
+		}
+		UObject* Object = FUObjectArray::Get().GetObject(ObjectIndex, ObjectSerialNumber);
+		return Object && (bEvenIfPendingKill || !Object->IsPendingKill()) ? Object : nullptr;
+	}
 	bool IsValid(bool bEvenIfPendingKill = false) const { return Get(bEvenIfPendingKill) != nullptr; }
 	bool IsExplicitlyNull() const { return ObjectIndex == INDEX_NONE; }
 	// Was set to an object that has since been freed or marked pending kill.

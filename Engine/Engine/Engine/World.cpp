@@ -123,11 +123,8 @@ bool UWorld::DestroyActor(AActor* Actor)
 	{
 		return true;
 	}
+	// The level's entry reads null from here on; the end of the frame compacts the list in one pass.
 	Actor->RouteDestroy();
-	if (ULevel* Level = Actor->GetLevel())
-	{
-		Level->RemoveActor(Actor);
-	}
 	return true;
 }
 
@@ -142,6 +139,10 @@ void UWorld::Tick(float DeltaSeconds)
 	if (!bPaused)
 	{
 		GetTimerManager().Tick(DeltaTimeSeconds);
+	}
+	for (ULevel* Level : Levels)
+	{
+		Level->CompactActors();
 	}
 	FWorldDelegates::OnWorldPostActorTick.Broadcast(this, bPaused ? LEVELTICK_PauseTick : LEVELTICK_All, DeltaSeconds);
 }
