@@ -42,14 +42,14 @@ public:
 	FVector RandomPoint(float HalfHeight = 300.0f)
 	{
 		return FVector(Layout.FRandRange(-RoomHalfSize, RoomHalfSize), Layout.FRandRange(-RoomHalfSize, RoomHalfSize),
-					   Layout.FRandRange(-HalfHeight, HalfHeight));
+		               Layout.FRandRange(-HalfHeight, HalfHeight));
 	}
 	void AddWalls(int32 Count)
 	{
 		for (int32 Index = 0; Index < Count; ++Index)
 		{
 			World->SpawnActor<ABP_Wall>(ABP_Wall::StaticClass(), RandomPoint(),
-										FRotator(0.0f, Layout.FRandRange(0.0f, 180.0f), 0.0f));
+			                            FRotator(0.0f, Layout.FRandRange(0.0f, 180.0f), 0.0f));
 		}
 	}
 	ABP_Target* AddTarget(const FVector& Location)
@@ -69,7 +69,7 @@ public:
 	ABP_PlainBullet* AddBullet()
 	{
 		const FTransform Transform(FRotator(Layout.FRandRange(-10.0f, 10.0f), Layout.FRandRange(-180.0f, 180.0f), 0.0f),
-								   RandomPoint());
+		                           RandomPoint());
 		ABP_PlainBullet* Bullet = World->SpawnActorDeferred<ABP_PlainBullet>(ABP_PlainBullet::StaticClass(), Transform);
 		// Decals would pile up over the run and make later frames dearer than earlier ones.
 		Bullet->ImpactDecalClass = nullptr;
@@ -129,12 +129,12 @@ void BulletFrame(benchmark::State& State)
 	State.counters["ended/frame"] = static_cast<double>(NumEnded) / static_cast<double>(Frames);
 }
 BENCHMARK(BulletFrame)
-	->Args({250, 200})
-	->Args({1000, 200})
-	->Args({4000, 200})
-	->Args({1000, 50})
-	->Args({1000, 800})
-	->Unit(benchmark::kMillisecond);
+    ->Args({250, 200})
+    ->Args({1000, 200})
+    ->Args({4000, 200})
+    ->Args({1000, 50})
+    ->Args({1000, 800})
+    ->Unit(benchmark::kMillisecond);
 
 // One sweep of a bullet's sphere across the room, through this many targets in its way, among this many walls
 // elsewhere. Args: walls, targets on the path.
@@ -147,7 +147,7 @@ void BulletMultiSweep(benchmark::State& State)
 		const FVector Point = Room.RandomPoint();
 		const float Side = Point.Y < 0.0f ? -1.0f : 1.0f;
 		ABP_Wall* Wall = Room.World->SpawnActor<ABP_Wall>(ABP_Wall::StaticClass(),
-														  FVector(Point.X, Point.Y + Side * 500.0f, Point.Z));
+		                                                  FVector(Point.X, Point.Y + Side * 500.0f, Point.Z));
 		benchmark::DoNotOptimize(Wall);
 	}
 	const int32 NumOnPath = static_cast<int32>(State.range(1));
@@ -170,10 +170,10 @@ void BulletMultiSweep(benchmark::State& State)
 	State.counters["hits"] = static_cast<double>(Hits.Num());
 }
 BENCHMARK(BulletMultiSweep)
-	->Args({200, 10})
-	->Args({800, 10})
-	->Args({3200, 10})
-	->Args({200, 1})
-	->Args({200, 50})
-	->Unit(benchmark::kMicrosecond);
+    ->Args({200, 10})
+    ->Args({800, 10})
+    ->Args({3200, 10})
+    ->Args({200, 1})
+    ->Args({200, 50})
+    ->Unit(benchmark::kMicrosecond);
 } // namespace

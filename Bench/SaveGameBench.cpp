@@ -14,7 +14,8 @@ FGunComponentSaveData MakeGun(const TCHAR* Name)
 	Gun.GunName = Name;
 	Gun.MaxAmmo = 120;
 	Gun.LoadedAmmo = 12;
-	Gun.BulletTypes = {TEXT("Class /Game/Guns/BP_Bullet.BP_Bullet_C"), TEXT("Class /Game/Guns/BP_ExplosiveBullet.BP_ExplosiveBullet_C")};
+	Gun.BulletTypes = {TEXT("Class /Game/Guns/BP_Bullet.BP_Bullet_C"),
+	                   TEXT("Class /Game/Guns/BP_ExplosiveBullet.BP_ExplosiveBullet_C")};
 	Gun.ModifierTypes = {TEXT("Class /Game/Guns/Modifiers/BP_GoldenGun.BP_GoldenGun_C")};
 	return Gun;
 }

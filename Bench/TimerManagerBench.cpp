@@ -15,7 +15,8 @@ void TimerManagerFrame(benchmark::State& State)
 	for (int32 Index = 0; Index < Handles.Num(); ++Index)
 	{
 		const float Rate = 0.016f * static_cast<float>(1 + Index % 60);
-		Timers.SetTimer(Handles[Index], [&Calls] { ++Calls; }, Rate, true);
+		Timers.SetTimer(
+		    Handles[Index], [&Calls] { ++Calls; }, Rate, true);
 	}
 	for (auto _ : State)
 	{
@@ -23,7 +24,8 @@ void TimerManagerFrame(benchmark::State& State)
 		Timers.Tick(1.0f / 60.0f);
 	}
 	benchmark::DoNotOptimize(Calls);
-	State.counters["calls/frame"] = benchmark::Counter(static_cast<double>(Calls) / static_cast<double>(State.iterations()));
+	State.counters["calls/frame"] =
+	    benchmark::Counter(static_cast<double>(Calls) / static_cast<double>(State.iterations()));
 }
 BENCHMARK(TimerManagerFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
 } // namespace

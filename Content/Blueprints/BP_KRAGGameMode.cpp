@@ -14,8 +14,9 @@ IMPLEMENT_CONTENT_CLASS(ABP_KRAGGameMode, "/Game/Blueprints/BP_KRAGGameMode", "B
 ABP_KRAGGameMode::ABP_KRAGGameMode()
 {
 	GetDifficultyManager()->SetDifficultyDataAsset(
-		LoadObject<UDifficultyDataAsset>(nullptr, TEXT("/Game/Data/DA_Difficulty.DA_Difficulty")));
-	BakedHighScores = LoadObject<UHighScoresDataAsset>(nullptr, TEXT("/Game/Data/DA_BakedHighScores.DA_BakedHighScores"));
+	    LoadObject<UDifficultyDataAsset>(nullptr, TEXT("/Game/Data/DA_Difficulty.DA_Difficulty")));
+	BakedHighScores =
+	    LoadObject<UHighScoresDataAsset>(nullptr, TEXT("/Game/Data/DA_BakedHighScores.DA_BakedHighScores"));
 
 	CommonGunColor = FLinearColor(0.8f, 0.8f, 0.8f, 1.0f);
 	CommonGunChance = 0.6f;
@@ -31,15 +32,15 @@ ABP_KRAGGameMode::ABP_KRAGGameMode()
 
 	UGunGenManagerComponent* GunGen = GetGunGenManager();
 	GunGen->GunArchetypesAsset =
-		LoadObject<UGunArchetypeAsset>(nullptr, TEXT("/Game/Guns/Data/DA_GunArchetypes.DA_GunArchetypes"));
-	GunGen->StarterGunArchetypesAsset =
-		LoadObject<UGunArchetypeAsset>(nullptr, TEXT("/Game/Guns/Data/DA_StarterGunArchetypes.DA_StarterGunArchetypes"));
+	    LoadObject<UGunArchetypeAsset>(nullptr, TEXT("/Game/Guns/Data/DA_GunArchetypes.DA_GunArchetypes"));
+	GunGen->StarterGunArchetypesAsset = LoadObject<UGunArchetypeAsset>(
+	    nullptr, TEXT("/Game/Guns/Data/DA_StarterGunArchetypes.DA_StarterGunArchetypes"));
 	GunGen->BulletTypesAsset =
-		LoadObject<UBulletTypesDataAsset>(nullptr, TEXT("/Game/Guns/Data/DA_BulletTypes.DA_BulletTypes"));
+	    LoadObject<UBulletTypesDataAsset>(nullptr, TEXT("/Game/Guns/Data/DA_BulletTypes.DA_BulletTypes"));
 	GunGen->StarterBulletTypesAsset =
-		LoadObject<UBulletTypesDataAsset>(nullptr, TEXT("/Game/Guns/Data/DA_StarterBulletTypes.DA_StarterBulletTypes"));
+	    LoadObject<UBulletTypesDataAsset>(nullptr, TEXT("/Game/Guns/Data/DA_StarterBulletTypes.DA_StarterBulletTypes"));
 	GunGen->GunModifierDataAsset =
-		LoadObject<UGunModifierDataAsset>(nullptr, TEXT("/Game/Guns/Data/DA_GunModifiers.DA_GunModifiers"));
+	    LoadObject<UGunModifierDataAsset>(nullptr, TEXT("/Game/Guns/Data/DA_GunModifiers.DA_GunModifiers"));
 	GunGen->GunNamingSchemeDataAsset =
-		LoadObject<UGunNamingSchemeDataAsset>(nullptr, TEXT("/Game/Guns/Data/DA_GunNamingScheme.DA_GunNamingScheme"));
+	    LoadObject<UGunNamingSchemeDataAsset>(nullptr, TEXT("/Game/Guns/Data/DA_GunNamingScheme.DA_GunNamingScheme"));
 }

@@ -11,16 +11,16 @@ FRuntimeFloatCurve Line(float Start, float Slope)
 	return Curve;
 }
 
-const TAssetRegistration<UDifficultyDataAsset> Difficulty(
-	TEXT("/Game/Data/DA_Difficulty.DA_Difficulty"),
-	[](UDifficultyDataAsset& Asset)
-	{
-		Asset.GunGenPointsCurve = FDeviatedIntCurve{2, Line(10.0f, 5.0f)};
-		Asset.GunGenAllowedArchetypesCurve = FDeviatedIntCurve{0, Line(1.0f, 0.5f)};
-		Asset.RoomObjectiveAllowedIndices = FDeviatedIntCurve{1, Line(1.0f, 0.5f)};
-		Asset.GunGenModifierChanceCurve = FDeviatedFloatCurve{0.05f, Line(0.2f, 0.05f)};
-		Asset.EnemySpawnerPointsCurve = FDeviatedIntCurve{3, Line(10.0f, 10.0f)};
-		Asset.EnemyHealthMultiplierCurve = FDeviatedFloatCurve{0.1f, Line(1.0f, 0.1f)};
-		Asset.EnemyDamageMultiplierCurve = FDeviatedFloatCurve{0.1f, Line(1.0f, 0.1f)};
-	});
+const TAssetRegistration<UDifficultyDataAsset>
+    Difficulty(TEXT("/Game/Data/DA_Difficulty.DA_Difficulty"),
+               [](UDifficultyDataAsset& Asset)
+               {
+	               Asset.GunGenPointsCurve = FDeviatedIntCurve{2, Line(10.0f, 5.0f)};
+	               Asset.GunGenAllowedArchetypesCurve = FDeviatedIntCurve{0, Line(1.0f, 0.5f)};
+	               Asset.RoomObjectiveAllowedIndices = FDeviatedIntCurve{1, Line(1.0f, 0.5f)};
+	               Asset.GunGenModifierChanceCurve = FDeviatedFloatCurve{0.05f, Line(0.2f, 0.05f)};
+	               Asset.EnemySpawnerPointsCurve = FDeviatedIntCurve{3, Line(10.0f, 10.0f)};
+	               Asset.EnemyHealthMultiplierCurve = FDeviatedFloatCurve{0.1f, Line(1.0f, 0.1f)};
+	               Asset.EnemyDamageMultiplierCurve = FDeviatedFloatCurve{0.1f, Line(1.0f, 0.1f)};
+               });
 } // namespace

@@ -13,7 +13,8 @@ ABP_HandSetGun::ABP_HandSetGun()
 {
 	GunComponent = CreateDefaultSubobject<UGunComponent>(TEXT("GunComponent"));
 	SetRootComponent(GunComponent);
-	GunComponent->SetSkeletalMesh(LoadObject<USkeletalMesh>(nullptr, TEXT("/Game/Guns/Meshes/SK_HandSetGun.SK_HandSetGun")));
+	GunComponent->SetSkeletalMesh(
+	    LoadObject<USkeletalMesh>(nullptr, TEXT("/Game/Guns/Meshes/SK_HandSetGun.SK_HandSetGun")));
 	GunComponent->CameraShakeClass = UBP_GunFireShake::StaticClass();
 	GunComponent->MaxAmmo = 30;
 	GunComponent->UnloadedAmmo = 24;

@@ -25,7 +25,7 @@ public:
 	ABP_Target();
 
 	float TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator,
-					 AActor* DamageCauser) override;
+	                 AActor* DamageCauser) override;
 
 	UHealthComponent* GetHealthComponent() const { return HealthComponent.Get(); }
 	USphereComponent* GetHitbox() const { return Hitbox.Get(); }

@@ -27,7 +27,7 @@ TArray<FWorldAudioDevice>& GetWorldAudioDevices()
 FAudioDevice* FindAudioDevice(const UWorld* World)
 {
 	const FWorldAudioDevice* Entry = GetWorldAudioDevices().FindByPredicate([World](const FWorldAudioDevice& Candidate)
-																			{ return Candidate.World.Get() == World; });
+	                                                                        { return Candidate.World.Get() == World; });
 	return Entry ? Entry->Device.get() : nullptr;
 }
 
@@ -92,7 +92,7 @@ TArray<UAudioComponent*> FAudioDevice::GetActiveComponents() const
 void FAudioDevice::Update()
 {
 	ActiveComponents.RemoveAll([](const TWeakObjectPtr<UAudioComponent>& Component)
-							   { return !Component.IsValid() || !Component->IsPlaying(); });
+	                           { return !Component.IsValid() || !Component->IsPlaying(); });
 	const TArray<TWeakObjectPtr<UAudioComponent>> Snapshot = ActiveComponents;
 	for (const TWeakObjectPtr<UAudioComponent>& Component : Snapshot)
 	{

@@ -85,7 +85,7 @@ int32 FEngineLoop::Run()
 		++FramesRun;
 	}
 	PrintLine(FString::Printf("Ran %llu frames (%.2f s)", static_cast<unsigned long long>(FramesRun),
-							  static_cast<double>(FramesRun) * FixedDeltaSeconds));
+	                          static_cast<double>(FramesRun) * FixedDeltaSeconds));
 	return 0;
 }
 
@@ -106,17 +106,19 @@ void FEngineLoop::ReportRegistrations() const
 	for (const FName& ModuleName : FModuleManager::Get().GetRegisteredModuleNames())
 	{
 		const IModuleInterface* Module = FModuleManager::Get().GetModule(ModuleName);
-		PrintLine(FString::Printf("Module %s%s%s", *ModuleName.ToString(), Module && Module->IsGameModule() ? " (game)" : "",
-								  ModuleName == PrimaryModule ? " (primary)" : ""));
+		PrintLine(FString::Printf("Module %s%s%s", *ModuleName.ToString(),
+		                          Module && Module->IsGameModule() ? " (game)" : "",
+		                          ModuleName == PrimaryModule ? " (primary)" : ""));
 	}
 	IConsoleManager::Get().ForEachConsoleObjectThatStartsWith(
-		[](const TCHAR* Name, IConsoleObject* Object)
-		{
-			if (IConsoleVariable* Variable = Object->AsVariable())
-			{
-				PrintLine(FString::Printf("Console variable %s = %s: \"%s\"", Name, *Variable->GetString(), Variable->GetHelp()));
-			}
-		});
+	    [](const TCHAR* Name, IConsoleObject* Object)
+	    {
+		    if (IConsoleVariable* Variable = Object->AsVariable())
+		    {
+			    PrintLine(FString::Printf("Console variable %s = %s: \"%s\"", Name, *Variable->GetString(),
+			                              Variable->GetHelp()));
+		    }
+	    });
 }
 
 void FEngineLoop::ReportLevelLoad(UWorld* World) const
@@ -124,8 +126,8 @@ void FEngineLoop::ReportLevelLoad(UWorld* World) const
 	const AGameModeBase* GameMode = World->GetAuthGameMode();
 	const FString Details = FWorldDescription::Describe(*World);
 	PrintLine(FString::Printf("Level loaded: %s, game mode %s%s%s", *World->GetPackageName(),
-							  GameMode ? *GameMode->GetClass()->GetName() : "none", Details.IsEmpty() ? "" : ", ",
-							  *Details));
+	                          GameMode ? *GameMode->GetClass()->GetName() : "none", Details.IsEmpty() ? "" : ", ",
+	                          *Details));
 }
 
 void FEngineLoop::RunStartupCommands(const FString& Commands) const

@@ -16,9 +16,10 @@ const FName DamageableComponentTag(TEXT("Damagable"));
 const FName SizeOriginSocketName(TEXT("SizeOrigin"));
 
 TAutoConsoleVariable<int32> CVarNumPointsToDeduct(TEXT("ggs.NumPointsToDeduct"), 5,
-												  TEXT("Number of points to deduct from gun templates."));
+                                                  TEXT("Number of points to deduct from gun templates."));
 TAutoConsoleVariable<bool> CVarPauseFocusLostPIE(TEXT("krag.PauseFocusLostPIE"), false,
-												 TEXT("Causes game to pause on Focus Lost even in the editor"));
-TAutoConsoleVariable<int32> CVarSpawnerFailureLimit(
-	TEXT("krag.SpawnerFailureLimit"), 15, TEXT("How many failures before a spawner gives up on spawning more enemies"));
+                                                 TEXT("Causes game to pause on Focus Lost even in the editor"));
+TAutoConsoleVariable<int32>
+    CVarSpawnerFailureLimit(TEXT("krag.SpawnerFailureLimit"), 15,
+                            TEXT("How many failures before a spawner gives up on spawning more enemies"));
 } // namespace KRAGame

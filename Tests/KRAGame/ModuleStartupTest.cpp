@@ -39,12 +39,14 @@ TEST_P(ConsoleVariableTest, IsRegisteredWithDefaultAndHelp)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-	GameVariables, ConsoleVariableTest,
-	::testing::Values(FConsoleVariableCase{TEXT("ggs.NumPointsToDeduct"), TEXT("5"), TEXT("Number of points to deduct from gun templates.")},
-					  FConsoleVariableCase{TEXT("krag.PauseFocusLostPIE"), TEXT("false"),
-										   TEXT("Causes game to pause on Focus Lost even in the editor")},
-					  FConsoleVariableCase{TEXT("krag.SpawnerFailureLimit"), TEXT("15"),
-										   TEXT("How many failures before a spawner gives up on spawning more enemies")}));
+    GameVariables, ConsoleVariableTest,
+    ::testing::Values(FConsoleVariableCase{TEXT("ggs.NumPointsToDeduct"), TEXT("5"),
+                                           TEXT("Number of points to deduct from gun templates.")},
+                      FConsoleVariableCase{TEXT("krag.PauseFocusLostPIE"), TEXT("false"),
+                                           TEXT("Causes game to pause on Focus Lost even in the editor")},
+                      FConsoleVariableCase{
+                          TEXT("krag.SpawnerFailureLimit"), TEXT("15"),
+                          TEXT("How many failures before a spawner gives up on spawning more enemies")}));
 
 TEST(ModuleStartupTest, ConsoleChangesAreSeenAtTheNextRead)
 {
@@ -68,8 +70,9 @@ TEST(ModuleStartupTest, ProcessStaticsHoldTheirNames)
 	EXPECT_EQ(KRAGame::DamageableComponentTag.ToString(), FString("Damagable"));
 	EXPECT_EQ(KRAGame::SizeOriginSocketName.ToString(), FString("SizeOrigin"));
 	const TArray<FName> Streams = {KRAGame::GunGenerationStreamName, KRAGame::EnemySpawningStreamName,
-								   KRAGame::EnemyAttackingStreamName, KRAGame::ProcGenStreamName};
-	EXPECT_EQ(Streams, (TArray<FName>{TEXT("GunGeneration"), TEXT("EnemySpawning"), TEXT("EnemyAttacking"), TEXT("ProcGen")}));
+	                               KRAGame::EnemyAttackingStreamName, KRAGame::ProcGenStreamName};
+	EXPECT_EQ(Streams,
+	          (TArray<FName>{TEXT("GunGeneration"), TEXT("EnemySpawning"), TEXT("EnemyAttacking"), TEXT("ProcGen")}));
 }
 
 TEST(ModuleStartupTest, TypesRegisterUnderTheModulePackage)
@@ -82,7 +85,8 @@ TEST(ModuleStartupTest, TypesRegisterUnderTheModulePackage)
 	{
 		StructNames.Add(Type.Name);
 	}
-	for (const TCHAR* Expected : {TEXT("DeviatedIntCurve"), TEXT("DeviatedFloatCurve"), TEXT("RandomPropertyInt"), TEXT("RandomPropertyFloat")})
+	for (const TCHAR* Expected :
+	     {TEXT("DeviatedIntCurve"), TEXT("DeviatedFloatCurve"), TEXT("RandomPropertyInt"), TEXT("RandomPropertyFloat")})
 	{
 		EXPECT_TRUE(StructNames.Contains(Expected)) << Expected;
 	}

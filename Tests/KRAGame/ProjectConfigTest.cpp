@@ -11,7 +11,10 @@
 class ProjectConfigTest : public ::testing::Test
 {
 protected:
-	void SetUp() override { ASSERT_TRUE(EngineConfig.Read(FString(KRA_PROJECT_DIR) + TEXT("/Config/DefaultEngine.ini"))); }
+	void SetUp() override
+	{
+		ASSERT_TRUE(EngineConfig.Read(FString(KRA_PROJECT_DIR) + TEXT("/Config/DefaultEngine.ini")));
+	}
 
 	FConfigFile EngineConfig;
 };

@@ -3,15 +3,15 @@
 #include "Misc/Paths.h"
 
 #include <filesystem>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 
 // Points the saved-data directory at a fresh folder for one test and removes it afterwards.
 class FTemporarySavedDirectory
 {
 public:
 	explicit FTemporarySavedDirectory(const std::string& TestName)
-		: Directory(std::filesystem::temp_directory_path() / ("KRATest_" + TestName + "_" + std::to_string(::getpid())))
+	    : Directory(std::filesystem::temp_directory_path() / ("KRATest_" + TestName + "_" + std::to_string(::getpid())))
 	{
 		std::filesystem::remove_all(Directory);
 		std::filesystem::create_directories(Directory);

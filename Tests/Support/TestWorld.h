@@ -12,7 +12,7 @@ public:
 	static constexpr float FrameStep = 1.0f / 60.0f;
 
 	explicit FTestWorld(const TCHAR* PackageName)
-		: GameInstance(NewObject<UGameInstance>()), World(UWorld::CreateWorld(GameInstance, PackageName))
+	    : GameInstance(NewObject<UGameInstance>()), World(UWorld::CreateWorld(GameInstance, PackageName))
 	{
 		GameInstance->SetWorld(World);
 		World->InitializeActorsForPlay();

@@ -7,11 +7,12 @@
 
 namespace
 {
-const TAssetRegistration<UGunModifierDataAsset> GunModifiers(
-	TEXT("/Game/Guns/Data/DA_GunModifiers.DA_GunModifiers"),
-	[](UGunModifierDataAsset& Asset)
-	{
-		Asset.GunModifierClasses = {UBP_LuckyModifier::StaticClass(), UBP_HeavyModifier::StaticClass(),
-									UBP_FortunateModifier::StaticClass(), UBP_HastyModifier::StaticClass()};
-	});
+const TAssetRegistration<UGunModifierDataAsset>
+    GunModifiers(TEXT("/Game/Guns/Data/DA_GunModifiers.DA_GunModifiers"),
+                 [](UGunModifierDataAsset& Asset)
+                 {
+	                 Asset.GunModifierClasses = {UBP_LuckyModifier::StaticClass(), UBP_HeavyModifier::StaticClass(),
+	                                             UBP_FortunateModifier::StaticClass(),
+	                                             UBP_HastyModifier::StaticClass()};
+                 });
 } // namespace

@@ -107,7 +107,10 @@ public:
 	void SetNum(int32 Count) { Items.resize(static_cast<SIZE_T>(Count)); }
 	void SetNumZeroed(int32 Count) { Items.resize(static_cast<SIZE_T>(Count), T{}); }
 	void Init(const T& Item, int32 Count) { Items.assign(static_cast<SIZE_T>(Count), Item); }
-	void Swap(int32 First, int32 Second) { std::swap(Items[static_cast<SIZE_T>(First)], Items[static_cast<SIZE_T>(Second)]); }
+	void Swap(int32 First, int32 Second)
+	{
+		std::swap(Items[static_cast<SIZE_T>(First)], Items[static_cast<SIZE_T>(Second)]);
+	}
 
 	int32 Find(const T& Item) const
 	{
@@ -147,7 +150,10 @@ public:
 	}
 
 	void Sort() { std::sort(Items.begin(), Items.end()); }
-	template <typename PredicateType> void Sort(PredicateType Predicate) { std::sort(Items.begin(), Items.end(), Predicate); }
+	template <typename PredicateType> void Sort(PredicateType Predicate)
+	{
+		std::sort(Items.begin(), Items.end(), Predicate);
+	}
 	void StableSort() { std::stable_sort(Items.begin(), Items.end()); }
 	template <typename PredicateType> void StableSort(PredicateType Predicate)
 	{

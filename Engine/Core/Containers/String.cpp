@@ -23,8 +23,8 @@ bool CharsEqual(TCHAR Left, TCHAR Right, ESearchCase SearchCase)
 bool RangeEquals(std::string_view Left, std::string_view Right, ESearchCase SearchCase)
 {
 	return Left.size() == Right.size() &&
-		   std::equal(Left.begin(), Left.end(), Right.begin(),
-					  [SearchCase](TCHAR A, TCHAR B) { return CharsEqual(A, B, SearchCase); });
+	       std::equal(Left.begin(), Left.end(), Right.begin(),
+	                  [SearchCase](TCHAR A, TCHAR B) { return CharsEqual(A, B, SearchCase); });
 }
 } // namespace
 
@@ -117,7 +117,10 @@ int32 FString::Find(const FString& SubString, ESearchCase SearchCase, ESearchDir
 		return INDEX_NONE;
 	}
 	const auto MatchesAt = [&](int32 Index)
-	{ return RangeEquals(View().substr(static_cast<SIZE_T>(Index), static_cast<SIZE_T>(SubLength)), SubString.View(), SearchCase); };
+	{
+		return RangeEquals(View().substr(static_cast<SIZE_T>(Index), static_cast<SIZE_T>(SubLength)), SubString.View(),
+		                   SearchCase);
+	};
 	if (SearchDir == ESearchDir::FromStart)
 	{
 		for (int32 Index = std::max(StartPosition, 0); Index + SubLength <= Len(); ++Index)
@@ -129,7 +132,8 @@ int32 FString::Find(const FString& SubString, ESearchCase SearchCase, ESearchDir
 		}
 		return INDEX_NONE;
 	}
-	const int32 Last = StartPosition == INDEX_NONE ? Len() - SubLength : std::min(StartPosition - SubLength, Len() - SubLength);
+	const int32 Last =
+	    StartPosition == INDEX_NONE ? Len() - SubLength : std::min(StartPosition - SubLength, Len() - SubLength);
 	for (int32 Index = Last; Index >= 0; --Index)
 	{
 		if (MatchesAt(Index))
@@ -162,7 +166,7 @@ bool FString::StartsWith(const FString& Prefix, ESearchCase SearchCase) const
 bool FString::EndsWith(const FString& Suffix, ESearchCase SearchCase) const
 {
 	return Suffix.Len() <= Len() &&
-		   RangeEquals(View().substr(Data.size() - Suffix.Data.size()), Suffix.View(), SearchCase);
+	       RangeEquals(View().substr(Data.size() - Suffix.Data.size()), Suffix.View(), SearchCase);
 }
 
 FString FString::Left(int32 Count) const
@@ -197,7 +201,7 @@ FString FString::ToUpper() const
 {
 	std::string Result = Data;
 	std::transform(Result.begin(), Result.end(), Result.begin(),
-				   [](TCHAR C) { return static_cast<TCHAR>(std::toupper(static_cast<unsigned char>(C))); });
+	               [](TCHAR C) { return static_cast<TCHAR>(std::toupper(static_cast<unsigned char>(C))); });
 	return FString(std::move(Result));
 }
 
@@ -235,7 +239,7 @@ FString FString::Replace(const TCHAR* From, const TCHAR* To, ESearchCase SearchC
 	FString Result;
 	int32 Position = 0;
 	for (int32 Found = Find(Pattern, SearchCase); Found != INDEX_NONE;
-		 Found = Find(Pattern, SearchCase, ESearchDir::FromStart, Position))
+	     Found = Find(Pattern, SearchCase, ESearchDir::FromStart, Position))
 	{
 		Result += Mid(Position, Found - Position);
 		Result += To;
@@ -246,7 +250,7 @@ FString FString::Replace(const TCHAR* From, const TCHAR* To, ESearchCase SearchC
 }
 
 bool FString::Split(const FString& Separator, FString* OutLeft, FString* OutRight, ESearchCase SearchCase,
-					ESearchDir SearchDir) const
+                    ESearchDir SearchDir) const
 {
 	const int32 Found = Find(Separator, SearchCase, SearchDir);
 	if (Found == INDEX_NONE)
@@ -271,7 +275,9 @@ int32 FString::ParseIntoArray(TArray<FString>& OutParts, const TCHAR* Separator,
 	int32 Position = 0;
 	while (Position <= Len())
 	{
-		int32 Found = Delimiter.IsEmpty() ? INDEX_NONE : Find(Delimiter, ESearchCase::CaseSensitive, ESearchDir::FromStart, Position);
+		int32 Found = Delimiter.IsEmpty()
+		                  ? INDEX_NONE
+		                  : Find(Delimiter, ESearchCase::CaseSensitive, ESearchDir::FromStart, Position);
 		if (Found == INDEX_NONE)
 		{
 			Found = Len();

@@ -59,12 +59,21 @@ public:
 
 	bool Equals(const FString& Other, ESearchCase SearchCase = ESearchCase::CaseSensitive) const;
 	int32 Compare(const FString& Other, ESearchCase SearchCase = ESearchCase::CaseSensitive) const;
-	friend bool operator==(const FString& Left, const FString& Right) { return Left.Equals(Right, ESearchCase::IgnoreCase); }
-	friend bool operator==(const FString& Left, const TCHAR* Right) { return Left.Equals(FString(Right), ESearchCase::IgnoreCase); }
-	friend bool operator<(const FString& Left, const FString& Right) { return Left.Compare(Right, ESearchCase::IgnoreCase) < 0; }
+	friend bool operator==(const FString& Left, const FString& Right)
+	{
+		return Left.Equals(Right, ESearchCase::IgnoreCase);
+	}
+	friend bool operator==(const FString& Left, const TCHAR* Right)
+	{
+		return Left.Equals(FString(Right), ESearchCase::IgnoreCase);
+	}
+	friend bool operator<(const FString& Left, const FString& Right)
+	{
+		return Left.Compare(Right, ESearchCase::IgnoreCase) < 0;
+	}
 
 	int32 Find(const FString& SubString, ESearchCase SearchCase = ESearchCase::IgnoreCase,
-			   ESearchDir SearchDir = ESearchDir::FromStart, int32 StartPosition = INDEX_NONE) const;
+	           ESearchDir SearchDir = ESearchDir::FromStart, int32 StartPosition = INDEX_NONE) const;
 	bool Contains(const FString& SubString, ESearchCase SearchCase = ESearchCase::IgnoreCase) const
 	{
 		return Find(SubString, SearchCase) != INDEX_NONE;
@@ -86,7 +95,7 @@ public:
 	FString TrimStartAndEnd() const;
 	FString Replace(const TCHAR* From, const TCHAR* To, ESearchCase SearchCase = ESearchCase::IgnoreCase) const;
 	bool Split(const FString& Separator, FString* OutLeft, FString* OutRight,
-			   ESearchCase SearchCase = ESearchCase::IgnoreCase, ESearchDir SearchDir = ESearchDir::FromStart) const;
+	           ESearchCase SearchCase = ESearchCase::IgnoreCase, ESearchDir SearchDir = ESearchDir::FromStart) const;
 	int32 ParseIntoArray(TArray<FString>& OutParts, const TCHAR* Separator, bool bCullEmpty = true) const;
 	bool IsNumeric() const;
 

@@ -1,7 +1,7 @@
 #include "Math/Box.h"
 
-#include "Math/Transform.h"
 #include "Math/MathUtility.h"
+#include "Math/Transform.h"
 
 FBox::FBox(const FVector& InMin, const FVector& InMax) : Min(InMin), Max(InMax), IsValid(true) {}
 

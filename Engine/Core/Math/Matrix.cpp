@@ -1,9 +1,9 @@
 #include "Math/Matrix.h"
 
+#include "Math/MathUtility.h"
 #include "Math/Quat.h"
 #include "Math/RotationMatrix.h"
 #include "Math/Rotator.h"
-#include "Math/MathUtility.h"
 
 const FMatrix FMatrix::Identity;
 

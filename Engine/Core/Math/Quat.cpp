@@ -1,7 +1,7 @@
 #include "Math/Quat.h"
 
-#include "Math/Matrix.h"
 #include "Math/MathUtility.h"
+#include "Math/Matrix.h"
 
 const FQuat FQuat::Identity(0.0f, 0.0f, 0.0f, 1.0f);
 

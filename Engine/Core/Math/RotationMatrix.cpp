@@ -1,7 +1,7 @@
 #include "Math/RotationMatrix.h"
 
-#include "Math/Quat.h"
 #include "Math/MathUtility.h"
+#include "Math/Quat.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "Math/Transform.h"
 
-#include "Math/RotationMatrix.h"
 #include "Math/MathUtility.h"
+#include "Math/RotationMatrix.h"
 
 const FTransform FTransform::Identity;
 

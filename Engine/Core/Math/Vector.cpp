@@ -2,9 +2,9 @@
 
 #include "Math/FloatHash.h"
 #include "Math/MathStringParser.h"
+#include "Math/MathUtility.h"
 #include "Math/Quat.h"
 #include "Math/Rotator.h"
-#include "Math/MathUtility.h"
 #include "Math/Vector2D.h"
 #include "Templates/TypeHash.h"
 

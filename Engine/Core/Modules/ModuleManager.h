@@ -40,9 +40,10 @@ private:
 struct FStaticallyLinkedModuleRegistrant
 {
 	FStaticallyLinkedModuleRegistrant(const TCHAR* ModuleName, FModuleManager::FModuleFactory Factory,
-									  bool bIsPrimaryGameModule)
+	                                  bool bIsPrimaryGameModule)
 	{
-		FModuleManager::Get().RegisterStaticallyLinkedModule(FName(ModuleName), std::move(Factory), bIsPrimaryGameModule);
+		FModuleManager::Get().RegisterStaticallyLinkedModule(FName(ModuleName), std::move(Factory),
+		                                                     bIsPrimaryGameModule);
 	}
 };
 
@@ -51,11 +52,11 @@ struct FProjectNameRegistrant
 	explicit FProjectNameRegistrant(const TCHAR* ProjectName) { FApp::SetProjectName(ProjectName); }
 };
 
-#define IMPLEMENT_MODULE(ModuleImplClass, ModuleName)                                                                 \
-	static const FStaticallyLinkedModuleRegistrant ModuleRegistrant##ModuleName(                                      \
-		TEXT(#ModuleName), [] { return TUniquePtr<IModuleInterface>(new ModuleImplClass()); }, false);
+#define IMPLEMENT_MODULE(ModuleImplClass, ModuleName)                                                                  \
+	static const FStaticallyLinkedModuleRegistrant ModuleRegistrant##ModuleName(                                       \
+	    TEXT(#ModuleName), [] { return TUniquePtr<IModuleInterface>(new ModuleImplClass()); }, false);
 
-#define IMPLEMENT_PRIMARY_GAME_MODULE(ModuleImplClass, ModuleName, GameName)                                          \
-	static const FStaticallyLinkedModuleRegistrant ModuleRegistrant##ModuleName(                                      \
-		TEXT(#ModuleName), [] { return TUniquePtr<IModuleInterface>(new ModuleImplClass()); }, true);                 \
+#define IMPLEMENT_PRIMARY_GAME_MODULE(ModuleImplClass, ModuleName, GameName)                                           \
+	static const FStaticallyLinkedModuleRegistrant ModuleRegistrant##ModuleName(                                       \
+	    TEXT(#ModuleName), [] { return TUniquePtr<IModuleInterface>(new ModuleImplClass()); }, true);                  \
 	static const FProjectNameRegistrant ProjectNameRegistrant##ModuleName(TEXT(GameName));

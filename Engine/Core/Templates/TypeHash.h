@@ -9,7 +9,8 @@ inline uint32 HashCombine(uint32 Seed, uint32 Value)
 	return Seed ^ (Value + 0x9e3779b9u + (Seed << 6) + (Seed >> 2));
 }
 
-template <typename T> requires std::is_integral_v<T> || std::is_enum_v<T> uint32 GetTypeHash(T Value)
+template <typename T>
+requires std::is_integral_v<T> || std::is_enum_v<T> uint32 GetTypeHash(T Value)
 {
 	const uint64 Wide = static_cast<uint64>(Value);
 	return static_cast<uint32>(Wide ^ (Wide >> 32));

@@ -37,13 +37,9 @@ struct FNameTable
 };
 } // namespace
 
-FName::FName(const TCHAR* Text) : Index(FNameTable::Get().Intern(Text ? Text : ""))
-{
-}
+FName::FName(const TCHAR* Text) : Index(FNameTable::Get().Intern(Text ? Text : "")) {}
 
-FName::FName(const FString& Text) : Index(FNameTable::Get().Intern(Text.ToStdString()))
-{
-}
+FName::FName(const FString& Text) : Index(FNameTable::Get().Intern(Text.ToStdString())) {}
 
 FString FName::ToString() const
 {

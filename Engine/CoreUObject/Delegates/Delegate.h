@@ -61,7 +61,8 @@ public:
 		Target = FDelegateTarget::ForObject(Object);
 		Function = std::move(Functor);
 	}
-	template <typename FunctionType, typename... PayloadTypes> void BindStatic(FunctionType InFunction, PayloadTypes... Payload)
+	template <typename FunctionType, typename... PayloadTypes>
+	void BindStatic(FunctionType InFunction, PayloadTypes... Payload)
 	{
 		Target = FDelegateTarget{};
 		Function = MakeFunctionCall<ReturnType>(InFunction, Payload...);

@@ -13,7 +13,10 @@ struct FDelegateTarget
 	const void* RawObject = nullptr;
 	bool bHasObject = false;
 
-	static FDelegateTarget ForObject(const UObject* InObject) { return FDelegateTarget{FWeakObjectPtr(InObject), InObject, true}; }
+	static FDelegateTarget ForObject(const UObject* InObject)
+	{
+		return FDelegateTarget{FWeakObjectPtr(InObject), InObject, true};
+	}
 	static FDelegateTarget ForRaw(const void* InObject) { return FDelegateTarget{FWeakObjectPtr(), InObject, false}; }
 
 	bool IsAlive() const { return !bHasObject || Object.IsValid(); }
@@ -21,15 +24,15 @@ struct FDelegateTarget
 };
 
 // Calls a member function with the broadcast's arguments followed by the payload given at binding.
-template <typename ReturnType, typename ObjectType, typename MethodType, typename... PayloadTypes> auto
-MakeMemberCall(ObjectType* Object, MethodType Method, PayloadTypes... Payload)
+template <typename ReturnType, typename ObjectType, typename MethodType, typename... PayloadTypes>
+auto MakeMemberCall(ObjectType* Object, MethodType Method, PayloadTypes... Payload)
 {
 	return [Object, Method, Payload...](auto&&... Arguments) -> ReturnType
 	{ return (Object->*Method)(std::forward<decltype(Arguments)>(Arguments)..., Payload...); };
 }
 
-template <typename ReturnType, typename FunctionType, typename... PayloadTypes> auto
-MakeFunctionCall(FunctionType Function, PayloadTypes... Payload)
+template <typename ReturnType, typename FunctionType, typename... PayloadTypes>
+auto MakeFunctionCall(FunctionType Function, PayloadTypes... Payload)
 {
 	return [Function, Payload...](auto&&... Arguments) -> ReturnType
 	{ return Function(std::forward<decltype(Arguments)>(Arguments)..., Payload...); };

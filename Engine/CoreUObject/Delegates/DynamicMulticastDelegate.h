@@ -59,7 +59,7 @@ public:
 		const FWeakObjectPtr Weak(Object);
 		const FDynamicFunctionKey Key = FDynamicFunctionKey::Make(Method);
 		return Bindings.ContainsByPredicate([&](const FBinding& Binding)
-											{ return Binding.Object == Weak && Binding.Key == Key; });
+		                                    { return Binding.Object == Weak && Binding.Key == Key; });
 	}
 	void RemoveAll(const UObject* Object)
 	{
@@ -97,7 +97,7 @@ private:
 	{
 		MethodClass* Target = Object;
 		return FBinding{FWeakObjectPtr(Object), FDynamicFunctionKey::Make(Method),
-						[Target, Method](ArgTypes... Arguments) { (Target->*Method)(Arguments...); }};
+		                [Target, Method](ArgTypes... Arguments) { (Target->*Method)(Arguments...); }};
 	}
 
 	TArray<FBinding> Bindings;

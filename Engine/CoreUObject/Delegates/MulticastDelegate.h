@@ -57,7 +57,7 @@ public:
 	bool IsBoundToObject(const void* Object) const
 	{
 		return Bindings.ContainsByPredicate([Object](const TSharedPtr<FBinding>& Binding)
-											{ return Binding->IsCallable() && Binding->Target.IsBoundTo(Object); });
+		                                    { return Binding->IsCallable() && Binding->Target.IsBoundTo(Object); });
 	}
 
 	void Broadcast(ArgTypes... Arguments) const

@@ -9,7 +9,8 @@ namespace
 {
 // Math values travel as records of their components.
 template <typename... ComponentTypes>
-void SerializeComponents(FFieldArchive& Archive, const TCHAR* Name, std::pair<const TCHAR*, ComponentTypes*>... Components)
+void SerializeComponents(FFieldArchive& Archive, const TCHAR* Name,
+                         std::pair<const TCHAR*, ComponentTypes*>... Components)
 {
 	if (!Archive.EnterRecord(Name))
 	{
@@ -23,7 +24,7 @@ void SerializeComponents(FFieldArchive& Archive, const TCHAR* Name, std::pair<co
 void SerializeField(FFieldArchive& Archive, const TCHAR* Name, FVector& Value)
 {
 	SerializeComponents(Archive, Name, std::pair{TEXT("X"), &Value.X}, std::pair{TEXT("Y"), &Value.Y},
-						std::pair{TEXT("Z"), &Value.Z});
+	                    std::pair{TEXT("Z"), &Value.Z});
 }
 
 void SerializeField(FFieldArchive& Archive, const TCHAR* Name, FVector2D& Value)
@@ -34,13 +35,13 @@ void SerializeField(FFieldArchive& Archive, const TCHAR* Name, FVector2D& Value)
 void SerializeField(FFieldArchive& Archive, const TCHAR* Name, FRotator& Value)
 {
 	SerializeComponents(Archive, Name, std::pair{TEXT("Pitch"), &Value.Pitch}, std::pair{TEXT("Yaw"), &Value.Yaw},
-						std::pair{TEXT("Roll"), &Value.Roll});
+	                    std::pair{TEXT("Roll"), &Value.Roll});
 }
 
 void SerializeField(FFieldArchive& Archive, const TCHAR* Name, FLinearColor& Value)
 {
 	SerializeComponents(Archive, Name, std::pair{TEXT("R"), &Value.R}, std::pair{TEXT("G"), &Value.G},
-						std::pair{TEXT("B"), &Value.B}, std::pair{TEXT("A"), &Value.A});
+	                    std::pair{TEXT("B"), &Value.B}, std::pair{TEXT("A"), &Value.A});
 }
 
 void FFieldArchive::Value(const TCHAR* Name, FName& Field)

@@ -22,10 +22,16 @@ void SerializeField(FFieldArchive& Archive, const TCHAR* Name, FLinearColor& Val
 // A type that travels as something simpler (a path as a string, a vector as a record) names how in a free
 // SerializeField(FFieldArchive&, const TCHAR* Name, T&) found by argument-dependent lookup.
 template <typename T>
-concept CSerializableAsField = requires(T& Value, FFieldArchive& Archive) { SerializeField(Archive, TEXT(""), Value); };
+concept CSerializableAsField = requires(T& Value, FFieldArchive& Archive)
+{
+	SerializeField(Archive, TEXT(""), Value);
+};
 
 template <typename T>
-concept CSerializableRecord = requires(T& Value, FFieldArchive& Archive) { Value.Serialize(Archive); };
+concept CSerializableRecord = requires(T& Value, FFieldArchive& Archive)
+{
+	Value.Serialize(Archive);
+};
 
 // The one road by which a saved type names its fields: the same visitor writes and reads. A null field name
 // stands for the current array element. A reader leaves a missing or mistyped field as it was.
@@ -124,7 +130,7 @@ private:
 		int64 Raw = static_cast<int64>(Field);
 		Value(Name, Raw);
 		if (Raw >= static_cast<int64>(std::numeric_limits<Underlying>::min()) &&
-			Raw <= static_cast<int64>(std::numeric_limits<Underlying>::max()))
+		    Raw <= static_cast<int64>(std::numeric_limits<Underlying>::max()))
 		{
 			Field = static_cast<T>(Raw);
 		}

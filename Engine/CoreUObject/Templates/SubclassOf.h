@@ -9,7 +9,8 @@ public:
 	TSubclassOf() = default;
 	TSubclassOf(std::nullptr_t) {}
 	TSubclassOf(UClass* InClass) : Class(InClass) {}
-	template <typename U> requires std::is_convertible_v<U*, T*> TSubclassOf(const TSubclassOf<U>& Other) : Class(Other.Get()) {}
+	template <typename U>
+	requires std::is_convertible_v<U*, T*> TSubclassOf(const TSubclassOf<U>& Other) : Class(Other.Get()) {}
 
 	UClass* Get() const { return Class && Class->IsChildOf(T::StaticClass()) ? Class : nullptr; }
 	operator UClass*() const { return Get(); }

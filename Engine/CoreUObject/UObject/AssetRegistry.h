@@ -37,7 +37,7 @@ template <typename T> struct TAssetRegistration
 	TAssetRegistration(const TCHAR* ObjectPath, TFunction<void(T&)> Build)
 	{
 		FAssetRegistry::Get().Register(ObjectPath, T::StaticClass(),
-									   [Build](UObject& Object) { Build(static_cast<T&>(Object)); });
+		                               [Build](UObject& Object) { Build(static_cast<T&>(Object)); });
 	}
 };
 

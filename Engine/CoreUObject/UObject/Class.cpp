@@ -26,16 +26,17 @@ struct FClassRegistry
 FString NameWithoutPrefix(const char* NativeName)
 {
 	const FString Native(NativeName);
-	const bool bHasPrefix = Native.Len() > 1 && FString(TEXT("AUI")).Contains(Native.Left(1), ESearchCase::CaseSensitive) &&
-							std::isupper(static_cast<unsigned char>(Native[1]));
+	const bool bHasPrefix = Native.Len() > 1 &&
+	                        FString(TEXT("AUI")).Contains(Native.Left(1), ESearchCase::CaseSensitive) &&
+	                        std::isupper(static_cast<unsigned char>(Native[1]));
 	return bHasPrefix ? Native.RightChop(1) : Native;
 }
 } // namespace
 
 UClass::UClass(const FClassDescription& Description)
-	: Name(Description.ObjectName ? FString(Description.ObjectName) : NameWithoutPrefix(Description.NativeName)),
-	  PackagePath(Description.PackagePath), SuperClass(Description.SuperClass ? Description.SuperClass() : nullptr),
-	  Factory(Description.Factory), Flags(Description.Flags), IsImplementedBy(Description.IsImplementedBy)
+    : Name(Description.ObjectName ? FString(Description.ObjectName) : NameWithoutPrefix(Description.NativeName)),
+      PackagePath(Description.PackagePath), SuperClass(Description.SuperClass ? Description.SuperClass() : nullptr),
+      Factory(Description.Factory), Flags(Description.Flags), IsImplementedBy(Description.IsImplementedBy)
 {
 }
 

@@ -8,7 +8,7 @@
 UClass* UObject::StaticClass()
 {
 	static UClass* const Class = UClass::Register(FClassDescription{
-		"UObject", "/Script/CoreUObject", nullptr, nullptr, &ConstructObjectOfClass<UObject>, CLASS_None, nullptr});
+	    "UObject", "/Script/CoreUObject", nullptr, nullptr, &ConstructObjectOfClass<UObject>, CLASS_None, nullptr});
 	return Class;
 }
 static const FClassAutoRegistration AutoRegister_UObject(&UObject::StaticClass);
@@ -49,9 +49,7 @@ UWorld* UObject::GetWorld() const
 	return Outer->GetWorld();
 }
 
-void UObject::Serialize(FFieldArchive&)
-{
-}
+void UObject::Serialize(FFieldArchive&) {}
 
 FString UObject::GetPathName() const
 {
@@ -90,8 +88,7 @@ UObject* UObject::CreateDefaultSubobject(FName SubobjectName, UClass* ReturnType
 	check(OwnInitializer);
 	UClass* Override = OwnInitializer->GetSubobjectClassOverride(SubobjectName);
 	UClass* Chosen = Override && Override->IsChildOf(ReturnType) ? Override : ClassToCreate;
-	const EObjectFlags SubobjectFlags = RF_DefaultSubObject | (Flags & (RF_ClassDefaultObject | RF_ArchetypeObject)
-																	? RF_ArchetypeObject
-																	: RF_NoFlags);
+	const EObjectFlags SubobjectFlags =
+	    RF_DefaultSubObject | (Flags & (RF_ClassDefaultObject | RF_ArchetypeObject) ? RF_ArchetypeObject : RF_NoFlags);
 	return StaticConstructObject(Chosen, this, SubobjectName, SubobjectFlags);
 }

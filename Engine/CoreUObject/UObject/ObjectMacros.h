@@ -51,49 +51,49 @@ template <typename ClassType> UObject* ConstructObjectOfClass(const FObjectIniti
 }
 
 // The class body: names the class and its super and declares its registration.
-#define DECLARE_CLASS_BODY(TClass, TSuperClass)                                                                       \
-public:                                                                                                               \
-	using Super = TSuperClass;                                                                                        \
-	using ThisClass = TClass;                                                                                         \
-	static UClass* StaticClass();                                                                                     \
-                                                                                                                      \
+#define DECLARE_CLASS_BODY(TClass, TSuperClass)                                                                        \
+public:                                                                                                                \
+	using Super = TSuperClass;                                                                                         \
+	using ThisClass = TClass;                                                                                          \
+	static UClass* StaticClass();                                                                                      \
+                                                                                                                       \
 private:
 
 // Registers a native class under "/Script/<Module>.<Name without prefix>".
-#define IMPLEMENT_CLASS_FLAGS(TClass, PackagePath, Flags)                                                             \
-	UClass* TClass::StaticClass()                                                                                     \
-	{                                                                                                                 \
-		static UClass* const Class =                                                                                  \
-			UClass::Register(FClassDescription{#TClass, PackagePath, nullptr, &TClass::Super::StaticClass,            \
-											   &ConstructObjectOfClass<TClass>, Flags, nullptr});                     \
-		return Class;                                                                                                 \
-	}                                                                                                                 \
+#define IMPLEMENT_CLASS_FLAGS(TClass, PackagePath, Flags)                                                              \
+	UClass* TClass::StaticClass()                                                                                      \
+	{                                                                                                                  \
+		static UClass* const Class =                                                                                   \
+		    UClass::Register(FClassDescription{#TClass, PackagePath, nullptr, &TClass::Super::StaticClass,             \
+		                                       &ConstructObjectOfClass<TClass>, Flags, nullptr});                      \
+		return Class;                                                                                                  \
+	}                                                                                                                  \
 	static const FClassAutoRegistration AutoRegister_##TClass(&TClass::StaticClass);
 
 #define IMPLEMENT_CLASS(TClass, PackagePath) IMPLEMENT_CLASS_FLAGS(TClass, PackagePath, CLASS_None)
 #define IMPLEMENT_ABSTRACT_CLASS(TClass, PackagePath) IMPLEMENT_CLASS_FLAGS(TClass, PackagePath, CLASS_Abstract)
 
 // Registers a content class under its asset path, with the object name the content gives it.
-#define IMPLEMENT_CONTENT_CLASS(TClass, PackagePath, ObjectName)                                                      \
-	UClass* TClass::StaticClass()                                                                                     \
-	{                                                                                                                 \
-		static UClass* const Class =                                                                                  \
-			UClass::Register(FClassDescription{#TClass, PackagePath, ObjectName, &TClass::Super::StaticClass,         \
-											   &ConstructObjectOfClass<TClass>, CLASS_None, nullptr});                \
-		return Class;                                                                                                 \
-	}                                                                                                                 \
+#define IMPLEMENT_CONTENT_CLASS(TClass, PackagePath, ObjectName)                                                       \
+	UClass* TClass::StaticClass()                                                                                      \
+	{                                                                                                                  \
+		static UClass* const Class =                                                                                   \
+		    UClass::Register(FClassDescription{#TClass, PackagePath, ObjectName, &TClass::Super::StaticClass,          \
+		                                       &ConstructObjectOfClass<TClass>, CLASS_None, nullptr});                 \
+		return Class;                                                                                                  \
+	}                                                                                                                  \
 	static const FClassAutoRegistration AutoRegister_##TClass(&TClass::StaticClass);
 
 // A native interface: the U-class names it in the registry, the I-class is what objects implement.
 #define DECLARE_INTERFACE_BODY(TClass, TSuperClass) DECLARE_CLASS_BODY(TClass, TSuperClass)
 
-#define IMPLEMENT_INTERFACE(TClass, TInterface, PackagePath)                                                          \
-	UClass* TClass::StaticClass()                                                                                     \
-	{                                                                                                                 \
-		static UClass* const Class = UClass::Register(FClassDescription{                                              \
-			#TClass, PackagePath, nullptr, &TClass::Super::StaticClass, &ConstructObjectOfClass<TClass>,              \
-			CLASS_Interface | CLASS_Abstract,                                                                         \
-			[](const UObject* Object) { return dynamic_cast<const TInterface*>(Object) != nullptr; }});               \
-		return Class;                                                                                                 \
-	}                                                                                                                 \
+#define IMPLEMENT_INTERFACE(TClass, TInterface, PackagePath)                                                           \
+	UClass* TClass::StaticClass()                                                                                      \
+	{                                                                                                                  \
+		static UClass* const Class = UClass::Register(FClassDescription{                                               \
+		    #TClass, PackagePath, nullptr, &TClass::Super::StaticClass, &ConstructObjectOfClass<TClass>,               \
+		    CLASS_Interface | CLASS_Abstract,                                                                          \
+		    [](const UObject* Object) { return dynamic_cast<const TInterface*>(Object) != nullptr; }});                \
+		return Class;                                                                                                  \
+	}                                                                                                                  \
 	static const FClassAutoRegistration AutoRegister_##TClass(&TClass::StaticClass);

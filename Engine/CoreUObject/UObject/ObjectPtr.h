@@ -9,7 +9,8 @@ template <typename T> class TObjectPtr
 public:
 	TObjectPtr() = default;
 	TObjectPtr(std::nullptr_t) {}
-	template <typename U> requires std::is_convertible_v<U*, T*> TObjectPtr(U* Object) : Weak(static_cast<T*>(Object)) {}
+	template <typename U>
+	requires std::is_convertible_v<U*, T*> TObjectPtr(U* Object) : Weak(static_cast<T*>(Object)) {}
 	template <typename U>
 	requires std::is_convertible_v<U*, T*> TObjectPtr(const TObjectPtr<U>& Other) : Weak(Other.Get()) {}
 
@@ -21,10 +22,8 @@ public:
 	friend bool operator==(const TObjectPtr& Left, const TObjectPtr& Right) { return Left.Get() == Right.Get(); }
 	// Exact for any object pointer, so a comparison never has to choose between conversions.
 	template <typename U>
-	requires std::is_convertible_v<U*, const UObject*> friend bool operator==(const TObjectPtr& Left, U* Right)
-	{
-		return Left.Get() == Right;
-	}
+	requires std::is_convertible_v<U*, const UObject*>
+	friend bool operator==(const TObjectPtr& Left, U* Right) { return Left.Get() == Right; }
 	friend bool operator==(const TObjectPtr& Left, std::nullptr_t) { return Left.Get() == nullptr; }
 
 private:

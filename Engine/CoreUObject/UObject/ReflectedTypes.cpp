@@ -4,7 +4,8 @@ namespace
 {
 TArray<FReflectedType> InPackage(const TArray<FReflectedType>& Types, const FString& PackagePath)
 {
-	return Types.FilterByPredicate([&PackagePath](const FReflectedType& Type) { return Type.PackagePath == PackagePath; });
+	return Types.FilterByPredicate([&PackagePath](const FReflectedType& Type)
+	                               { return Type.PackagePath == PackagePath; });
 }
 
 // "FHighScore" is reflected as "HighScore"; enumerations keep their name.
@@ -26,7 +27,7 @@ void FReflectedTypeRegistry::RegisterStruct(const FString& NativeName, const FSt
 }
 
 void FReflectedTypeRegistry::RegisterEnum(const FString& NativeName, const FString& PackagePath,
-										  const TArray<FString>& ValueNames)
+                                          const TArray<FString>& ValueNames)
 {
 	Enums.Add(FReflectedType{NativeName, PackagePath, ValueNames});
 }

@@ -42,6 +42,7 @@ struct FReflectedTypeRegistration
 	}
 };
 
-#define IMPLEMENT_STRUCT(TStruct, PackagePath) static const FReflectedTypeRegistration AutoRegister_##TStruct(#TStruct, PackagePath);
-#define IMPLEMENT_ENUM(TEnum, PackagePath, ...)                                                                       \
+#define IMPLEMENT_STRUCT(TStruct, PackagePath)                                                                         \
+	static const FReflectedTypeRegistration AutoRegister_##TStruct(#TStruct, PackagePath);
+#define IMPLEMENT_ENUM(TEnum, PackagePath, ...)                                                                        \
 	static const FReflectedTypeRegistration AutoRegister_##TEnum(#TEnum, PackagePath, {__VA_ARGS__});

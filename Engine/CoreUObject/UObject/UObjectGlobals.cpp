@@ -21,7 +21,7 @@ FName MakeUniqueObjectName(const UClass* Class)
 } // namespace
 
 FObjectInitializer::FObjectInitializer(UClass* InClass, UObject* InOuter, FName InName, EObjectFlags InFlags)
-	: Class(InClass), Outer(InOuter), Name(InName), Flags(InFlags)
+    : Class(InClass), Outer(InOuter), Name(InName), Flags(InFlags)
 {
 	ConstructionStack().Add(this);
 }
@@ -61,7 +61,7 @@ UPackage* CreatePackage(const FString& PackageName)
 		return Existing;
 	}
 	return static_cast<UPackage*>(
-		StaticConstructObject(UPackage::StaticClass(), nullptr, FName(PackageName), RF_Public | RF_Standalone));
+	    StaticConstructObject(UPackage::StaticClass(), nullptr, FName(PackageName), RF_Public | RF_Standalone));
 }
 
 UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags)

@@ -29,7 +29,10 @@ public:
 		SubobjectClassOverrides.Add(SubobjectName, T::StaticClass());
 		return *this;
 	}
-	UClass* GetSubobjectClassOverride(FName SubobjectName) const { return SubobjectClassOverrides.FindRef(SubobjectName); }
+	UClass* GetSubobjectClassOverride(FName SubobjectName) const
+	{
+		return SubobjectClassOverrides.FindRef(SubobjectName);
+	}
 
 private:
 	friend class UObject;

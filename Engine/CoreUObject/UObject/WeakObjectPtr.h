@@ -31,7 +31,10 @@ struct FWeakObjectPtr
 	{
 		return ObjectIndex == Other.ObjectIndex && ObjectSerialNumber == Other.ObjectSerialNumber;
 	}
-	uint32 GetHash() const { return HashCombine(static_cast<uint32>(ObjectIndex), static_cast<uint32>(ObjectSerialNumber)); }
+	uint32 GetHash() const
+	{
+		return HashCombine(static_cast<uint32>(ObjectIndex), static_cast<uint32>(ObjectSerialNumber));
+	}
 
 private:
 	int32 ObjectIndex = INDEX_NONE;
@@ -54,7 +57,7 @@ public:
 	requires std::is_convertible_v<U*, T*> TWeakObjectPtr(U* Object) : Weak(Object), Pointer(Object) {}
 	template <typename U>
 	requires std::is_convertible_v<U*, T*> TWeakObjectPtr(const TWeakObjectPtr<U>& Other)
-		: Weak(Other.GetWeak()), Pointer(Other.Get(true))
+	    : Weak(Other.GetWeak()), Pointer(Other.Get(true))
 	{
 	}
 

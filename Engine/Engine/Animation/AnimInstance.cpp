@@ -6,17 +6,11 @@
 
 IMPLEMENT_CLASS(UAnimInstance, "/Script/Engine")
 
-UAnimInstance::UAnimInstance() : UAnimInstance(*FObjectInitializer::GetCurrent())
-{
-}
+UAnimInstance::UAnimInstance() : UAnimInstance(*FObjectInitializer::GetCurrent()) {}
 
-UAnimInstance::UAnimInstance(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UAnimInstance::UAnimInstance(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
-void UAnimInstance::NativeUpdateAnimation(float)
-{
-}
+void UAnimInstance::NativeUpdateAnimation(float) {}
 
 void UAnimInstance::InitializeAnimation()
 {
@@ -33,7 +27,7 @@ void UAnimInstance::UpdateAnimation(float DeltaSeconds)
 }
 
 float UAnimInstance::Montage_Play(UAnimMontage* MontageToPlay, float InPlayRate, EMontagePlayReturnType ReturnValueType,
-								  float InTimeToStartMontageAt, bool bStopAllMontages)
+                                  float InTimeToStartMontageAt, bool bStopAllMontages)
 {
 	const float EffectiveRate = MontageToPlay ? InPlayRate * MontageToPlay->RateScale : 0.0f;
 	if (EffectiveRate <= 0.0f)
@@ -42,23 +36,23 @@ float UAnimInstance::Montage_Play(UAnimMontage* MontageToPlay, float InPlayRate,
 	}
 	const FName SlotName = MontageToPlay->SlotName;
 	const TArray<FAnimMontageInstance> Interrupted =
-		TakeMontagesWhere([bStopAllMontages, SlotName](const FAnimMontageInstance& Instance)
-						  { return bStopAllMontages || !Instance.Montage || Instance.Montage->SlotName == SlotName; });
+	    TakeMontagesWhere([bStopAllMontages, SlotName](const FAnimMontageInstance& Instance)
+	                      { return bStopAllMontages || !Instance.Montage || Instance.Montage->SlotName == SlotName; });
 	const float PlayLength = MontageToPlay->GetPlayLength();
 	const float StartPosition = FMath::Clamp(InTimeToStartMontageAt, 0.0f, PlayLength);
 	MontageInstances.Add(FAnimMontageInstance{MontageToPlay, StartPosition, InPlayRate});
 	EndMontages(Interrupted, true);
 	OnMontageStarted.Broadcast(MontageToPlay);
 	const float PlayedLength =
-		ReturnValueType == EMontagePlayReturnType::MontageLength ? PlayLength : PlayLength - StartPosition;
+	    ReturnValueType == EMontagePlayReturnType::MontageLength ? PlayLength : PlayLength - StartPosition;
 	return PlayedLength / EffectiveRate;
 }
 
 void UAnimInstance::Montage_Stop(float, const UAnimMontage* Montage)
 {
 	EndMontages(TakeMontagesWhere([Montage](const FAnimMontageInstance& Instance)
-								  { return !Montage || Instance.Montage.Get() == Montage; }),
-				true);
+	                              { return !Montage || Instance.Montage.Get() == Montage; }),
+	            true);
 }
 
 bool UAnimInstance::Montage_IsPlaying(const UAnimMontage* Montage) const
@@ -102,9 +96,9 @@ UAnimMontage* UAnimInstance::GetCurrentActiveMontage() const
 }
 
 UAnimMontage* UAnimInstance::PlaySlotAnimationAsDynamicMontage(UAnimSequenceBase* Asset, FName SlotNodeName,
-															   float BlendInTime, float BlendOutTime, float InPlayRate,
-															   int32 LoopCount, float BlendOutTriggerTime,
-															   float InTimeToStartMontageAt)
+                                                               float BlendInTime, float BlendOutTime, float InPlayRate,
+                                                               int32 LoopCount, float BlendOutTriggerTime,
+                                                               float InTimeToStartMontageAt)
 {
 	if (!Asset || Asset->IsA<UAnimMontage>() || InPlayRate * Asset->RateScale <= 0.0f)
 	{
@@ -131,22 +125,22 @@ void UAnimInstance::StopSlotAnimation(float InBlendOutTime, FName SlotNodeName)
 		return;
 	}
 	EndMontages(TakeMontagesWhere(
-					[SlotNodeName](const FAnimMontageInstance& Instance) {
-						return Instance.Montage && Instance.Montage->IsDynamicMontage() &&
-							   Instance.Montage->SlotName == SlotNodeName;
-					}),
-				true);
+	                [SlotNodeName](const FAnimMontageInstance& Instance) {
+		                return Instance.Montage && Instance.Montage->IsDynamicMontage() &&
+		                       Instance.Montage->SlotName == SlotNodeName;
+	                }),
+	            true);
 }
 
 bool UAnimInstance::IsPlayingSlotAnimation(const UAnimSequenceBase* Asset, FName SlotNodeName) const
 {
 	return MontageInstances.ContainsByPredicate(
-		[Asset, SlotNodeName](const FAnimMontageInstance& Instance)
-		{
-			const UAnimMontage* Montage = Instance.Montage.Get();
-			return Montage && Montage->IsDynamicMontage() && Montage->SlotAnimation.Get() == Asset &&
-				   Montage->SlotName == SlotNodeName;
-		});
+	    [Asset, SlotNodeName](const FAnimMontageInstance& Instance)
+	    {
+		    const UAnimMontage* Montage = Instance.Montage.Get();
+		    return Montage && Montage->IsDynamicMontage() && Montage->SlotAnimation.Get() == Asset &&
+		           Montage->SlotName == SlotNodeName;
+	    });
 }
 
 APawn* UAnimInstance::TryGetPawnOwner() const
@@ -172,7 +166,7 @@ const FAnimMontageInstance* UAnimInstance::FindMontageInstance(const UAnimMontag
 		return nullptr;
 	}
 	return MontageInstances.FindByPredicate([Montage](const FAnimMontageInstance& Instance)
-											{ return Instance.Montage.Get() == Montage; });
+	                                        { return Instance.Montage.Get() == Montage; });
 }
 
 template <typename PredicateType> TArray<FAnimMontageInstance> UAnimInstance::TakeMontagesWhere(PredicateType Predicate)
@@ -210,9 +204,9 @@ void UAnimInstance::AdvanceMontages(float DeltaSeconds)
 	}
 	// A montage ends at either end of its length, whichever way it runs.
 	EndMontages(TakeMontagesWhere(
-					[](const FAnimMontageInstance& Instance) {
-						return !Instance.Montage || Instance.Position >= Instance.Montage->GetPlayLength() ||
-							   Instance.Position < 0.0f;
-					}),
-				false);
+	                [](const FAnimMontageInstance& Instance) {
+		                return !Instance.Montage || Instance.Position >= Instance.Montage->GetPlayLength() ||
+		                       Instance.Position < 0.0f;
+	                }),
+	            false);
 }

@@ -48,8 +48,8 @@ public:
 	// Plays from InTimeToStartMontageAt, interrupting the montages of its slot (all of them with bStopAllMontages);
 	// returns the time it takes at the rate, or 0 when nothing plays (no montage, a rate of 0 or less).
 	float Montage_Play(UAnimMontage* MontageToPlay, float InPlayRate = 1.0f,
-					   EMontagePlayReturnType ReturnValueType = EMontagePlayReturnType::MontageLength,
-					   float InTimeToStartMontageAt = 0.0f, bool bStopAllMontages = true);
+	                   EMontagePlayReturnType ReturnValueType = EMontagePlayReturnType::MontageLength,
+	                   float InTimeToStartMontageAt = 0.0f, bool bStopAllMontages = true);
 	// Without a montage every montage stops.
 	void Montage_Stop(float InBlendOutTime, const UAnimMontage* Montage = nullptr);
 	void StopAllMontages(float BlendOut) { Montage_Stop(BlendOut); }
@@ -67,10 +67,10 @@ public:
 	// Plays a sequence on a slot through a montage made for it, LoopCount times over; null for no sequence, a
 	// montage (play that with Montage_Play) or a rate of 0 or less.
 	UAnimMontage* PlaySlotAnimationAsDynamicMontage(UAnimSequenceBase* Asset, FName SlotNodeName,
-													float BlendInTime = 0.25f, float BlendOutTime = 0.25f,
-													float InPlayRate = 1.0f, int32 LoopCount = 1,
-													float BlendOutTriggerTime = -1.0f,
-													float InTimeToStartMontageAt = 0.0f);
+	                                                float BlendInTime = 0.25f, float BlendOutTime = 0.25f,
+	                                                float InPlayRate = 1.0f, int32 LoopCount = 1,
+	                                                float BlendOutTriggerTime = -1.0f,
+	                                                float InTimeToStartMontageAt = 0.0f);
 	// Stops the slot animations of a slot; without a slot name, every montage.
 	void StopSlotAnimation(float InBlendOutTime = 0.25f, FName SlotNodeName = NAME_None);
 	bool IsPlayingSlotAnimation(const UAnimSequenceBase* Asset, FName SlotNodeName) const;

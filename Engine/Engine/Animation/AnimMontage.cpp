@@ -2,10 +2,6 @@
 
 IMPLEMENT_CLASS(UAnimMontage, "/Script/Engine")
 
-UAnimMontage::UAnimMontage() : UAnimMontage(*FObjectInitializer::GetCurrent())
-{
-}
+UAnimMontage::UAnimMontage() : UAnimMontage(*FObjectInitializer::GetCurrent()) {}
 
-UAnimMontage::UAnimMontage(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UAnimMontage::UAnimMontage(const FObjectInitializer& Initializer) : Super(Initializer) {}

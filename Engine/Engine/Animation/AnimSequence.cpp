@@ -2,10 +2,6 @@
 
 IMPLEMENT_CLASS(UAnimSequence, "/Script/Engine")
 
-UAnimSequence::UAnimSequence() : UAnimSequence(*FObjectInitializer::GetCurrent())
-{
-}
+UAnimSequence::UAnimSequence() : UAnimSequence(*FObjectInitializer::GetCurrent()) {}
 
-UAnimSequence::UAnimSequence(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UAnimSequence::UAnimSequence(const FObjectInitializer& Initializer) : Super(Initializer) {}

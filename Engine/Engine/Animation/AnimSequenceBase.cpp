@@ -2,10 +2,6 @@
 
 IMPLEMENT_ABSTRACT_CLASS(UAnimSequenceBase, "/Script/Engine")
 
-UAnimSequenceBase::UAnimSequenceBase() : UAnimSequenceBase(*FObjectInitializer::GetCurrent())
-{
-}
+UAnimSequenceBase::UAnimSequenceBase() : UAnimSequenceBase(*FObjectInitializer::GetCurrent()) {}
 
-UAnimSequenceBase::UAnimSequenceBase(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UAnimSequenceBase::UAnimSequenceBase(const FObjectInitializer& Initializer) : Super(Initializer) {}

@@ -2,10 +2,6 @@
 
 IMPLEMENT_ABSTRACT_CLASS(UAnimationAsset, "/Script/Engine")
 
-UAnimationAsset::UAnimationAsset() : UAnimationAsset(*FObjectInitializer::GetCurrent())
-{
-}
+UAnimationAsset::UAnimationAsset() : UAnimationAsset(*FObjectInitializer::GetCurrent()) {}
 
-UAnimationAsset::UAnimationAsset(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UAnimationAsset::UAnimationAsset(const FObjectInitializer& Initializer) : Super(Initializer) {}

@@ -2,13 +2,9 @@
 
 IMPLEMENT_CLASS(UCameraComponent, "/Script/Engine")
 
-UCameraComponent::UCameraComponent() : UCameraComponent(*FObjectInitializer::GetCurrent())
-{
-}
+UCameraComponent::UCameraComponent() : UCameraComponent(*FObjectInitializer::GetCurrent()) {}
 
-UCameraComponent::UCameraComponent(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UCameraComponent::UCameraComponent(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 void UCameraComponent::AddOrUpdateBlendable(UObject* InBlendableObject, float InWeight)
 {

@@ -6,16 +6,12 @@
 
 IMPLEMENT_CLASS(UCameraShake, "/Script/Engine")
 
-UCameraShake::UCameraShake() : UCameraShake(*FObjectInitializer::GetCurrent())
-{
-}
+UCameraShake::UCameraShake() : UCameraShake(*FObjectInitializer::GetCurrent()) {}
 
-UCameraShake::UCameraShake(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UCameraShake::UCameraShake(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 void UCameraShake::PlayShake(APlayerCameraManager* Camera, float Scale, ECameraAnimPlaySpace::Type InPlaySpace,
-							 FRotator InUserPlaySpaceRot)
+                             FRotator InUserPlaySpaceRot)
 {
 	CameraOwner = Camera;
 	ShakeScale = Scale;
@@ -30,7 +26,7 @@ void UCameraShake::PlayShake(APlayerCameraManager* Camera, float Scale, ECameraA
 	if (OscillationDuration > 0.0f)
 	{
 		World->GetTimerManager().SetTimer(TimerHandle_Oscillation, this, &UCameraShake::HandleOscillationFinished,
-										  OscillationDuration);
+		                                  OscillationDuration);
 	}
 	else
 	{

@@ -27,7 +27,7 @@ public:
 
 	// Starts (or restarts) this instance on a camera; it ends after OscillationDuration.
 	virtual void PlayShake(APlayerCameraManager* Camera, float Scale, ECameraAnimPlaySpace::Type InPlaySpace,
-						   FRotator InUserPlaySpaceRot = FRotator::ZeroRotator);
+	                       FRotator InUserPlaySpaceRot = FRotator::ZeroRotator);
 	virtual void StopShake(bool bImmediately = true);
 	bool IsFinished() const { return bFinished; }
 	APlayerCameraManager* GetCameraOwner() const { return CameraOwner.Get(); }

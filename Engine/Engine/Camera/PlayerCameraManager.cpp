@@ -6,13 +6,9 @@
 
 IMPLEMENT_CLASS(APlayerCameraManager, "/Script/Engine")
 
-APlayerCameraManager::APlayerCameraManager() : APlayerCameraManager(*FObjectInitializer::GetCurrent())
-{
-}
+APlayerCameraManager::APlayerCameraManager() : APlayerCameraManager(*FObjectInitializer::GetCurrent()) {}
 
-APlayerCameraManager::APlayerCameraManager(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+APlayerCameraManager::APlayerCameraManager(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 void APlayerCameraManager::InitializeFor(APlayerController* PC)
 {
@@ -82,7 +78,7 @@ float APlayerCameraManager::GetFOVAngle() const
 }
 
 UCameraShake* APlayerCameraManager::StartCameraShake(TSubclassOf<UCameraShake> ShakeClass, float Scale,
-													 ECameraAnimPlaySpace::Type PlaySpace, FRotator UserPlaySpaceRot)
+                                                     ECameraAnimPlaySpace::Type PlaySpace, FRotator UserPlaySpaceRot)
 {
 	if (!ShakeClass)
 	{
@@ -92,8 +88,8 @@ UCameraShake* APlayerCameraManager::StartCameraShake(TSubclassOf<UCameraShake> S
 	if (ShakeClass.GetDefaultObject()->bSingleInstance)
 	{
 		const TObjectPtr<UCameraShake>* Running =
-			ActiveShakes.FindByPredicate([&ShakeClass](const TObjectPtr<UCameraShake>& Active)
-										 { return Active && Active->GetClass() == ShakeClass.Get(); });
+		    ActiveShakes.FindByPredicate([&ShakeClass](const TObjectPtr<UCameraShake>& Active)
+		                                 { return Active && Active->GetClass() == ShakeClass.Get(); });
 		Shake = Running ? Running->Get() : nullptr;
 	}
 	if (!Shake)
@@ -158,6 +154,6 @@ const UCameraComponent* APlayerCameraManager::FindViewTargetCamera() const
 	TArray<UCameraComponent*> Cameras;
 	Target->GetComponents(Cameras);
 	UCameraComponent* const* Active =
-		Cameras.FindByPredicate([](const UCameraComponent* Camera) { return Camera->IsActive(); });
+	    Cameras.FindByPredicate([](const UCameraComponent* Camera) { return Camera->IsActive(); });
 	return Active ? *Active : nullptr;
 }

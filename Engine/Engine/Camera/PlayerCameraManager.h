@@ -34,11 +34,11 @@ public:
 
 	// Null without a class. A single-instance class restarts its running shake.
 	UCameraShake* StartCameraShake(TSubclassOf<UCameraShake> ShakeClass, float Scale = 1.0f,
-								   ECameraAnimPlaySpace::Type PlaySpace = ECameraAnimPlaySpace::CameraLocal,
-								   FRotator UserPlaySpaceRot = FRotator::ZeroRotator);
+	                               ECameraAnimPlaySpace::Type PlaySpace = ECameraAnimPlaySpace::CameraLocal,
+	                               FRotator UserPlaySpaceRot = FRotator::ZeroRotator);
 	UCameraShake* PlayCameraShake(TSubclassOf<UCameraShake> ShakeClass, float Scale = 1.0f,
-								  ECameraAnimPlaySpace::Type PlaySpace = ECameraAnimPlaySpace::CameraLocal,
-								  FRotator UserPlaySpaceRot = FRotator::ZeroRotator)
+	                              ECameraAnimPlaySpace::Type PlaySpace = ECameraAnimPlaySpace::CameraLocal,
+	                              FRotator UserPlaySpaceRot = FRotator::ZeroRotator)
 	{
 		return StartCameraShake(ShakeClass, Scale, PlaySpace, UserPlaySpaceRot);
 	}

@@ -6,9 +6,7 @@ IMPLEMENT_CLASS(UActorComponent, "/Script/Engine")
 
 UActorComponent::UActorComponent() = default;
 
-UActorComponent::UActorComponent(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UActorComponent::UActorComponent(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 UWorld* UActorComponent::GetWorld() const
 {
@@ -102,9 +100,7 @@ void UActorComponent::EndPlay(EEndPlayReason::Type)
 	PrimaryComponentTick.SetTickFunctionEnable(false);
 }
 
-void UActorComponent::TickComponent(float, ELevelTick, FActorComponentTickFunction*)
-{
-}
+void UActorComponent::TickComponent(float, ELevelTick, FActorComponentTickFunction*) {}
 
 void UActorComponent::Activate(bool)
 {
@@ -131,7 +127,8 @@ void UActorComponent::SetActive(bool bNewActive, bool bReset)
 void UActorComponent::RunTick(float DeltaSeconds, ELevelTick TickType)
 {
 	float TickDelta = 0.0f;
-	if (bRegistered && bHasBegunPlay && IsComponentTickEnabled() && PrimaryComponentTick.ConsumeFrame(DeltaSeconds, TickDelta))
+	if (bRegistered && bHasBegunPlay && IsComponentTickEnabled() &&
+	    PrimaryComponentTick.ConsumeFrame(DeltaSeconds, TickDelta))
 	{
 		TickComponent(TickDelta, TickType, &PrimaryComponentTick);
 	}

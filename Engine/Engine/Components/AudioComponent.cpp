@@ -6,13 +6,9 @@
 
 IMPLEMENT_CLASS(UAudioComponent, "/Script/Engine")
 
-UAudioComponent::UAudioComponent() : UAudioComponent(*FObjectInitializer::GetCurrent())
-{
-}
+UAudioComponent::UAudioComponent() : UAudioComponent(*FObjectInitializer::GetCurrent()) {}
 
-UAudioComponent::UAudioComponent(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UAudioComponent::UAudioComponent(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 void UAudioComponent::Play(float StartTime)
 {
@@ -93,7 +89,7 @@ void UAudioComponent::FadeOut(float FadeOutDuration, float FadeVolumeLevel, EAud
 	if (bIsPlaying)
 	{
 		LastFade =
-			FAudioComponentFade{EAudioFadeType::Out, FadeOutDuration, FadeVolumeLevel, FadeCurve, GetClockTime()};
+		    FAudioComponentFade{EAudioFadeType::Out, FadeOutDuration, FadeVolumeLevel, FadeCurve, GetClockTime()};
 	}
 }
 
@@ -145,7 +141,7 @@ float UAudioComponent::GetPlaybackRate() const
 bool UAudioComponent::HasPlaybackEnded() const
 {
 	const bool bFadedToSilence = LastFade.Type == EAudioFadeType::Out && LastFade.TargetVolume <= KINDA_SMALL_NUMBER &&
-								 GetClockTime() - LastFade.StartClockTime >= LastFade.Duration;
+	                             GetClockTime() - LastFade.StartClockTime >= LastFade.Duration;
 	const bool bPlayedOut = Sound && !Sound->IsLooping() && GetPlaybackTime() >= Sound->GetDuration();
 	return bFadedToSilence || bPlayedOut;
 }

@@ -57,7 +57,7 @@ public:
 	void SetVolumeMultiplier(float NewVolumeMultiplier) { VolumeMultiplier = NewVolumeMultiplier; }
 	void SetPitchMultiplier(float NewPitchMultiplier);
 	void FadeIn(float FadeInDuration, float FadeVolumeLevel = 1.0f, float StartTime = 0.0f,
-				EAudioFaderCurve FadeCurve = EAudioFaderCurve::Linear);
+	            EAudioFaderCurve FadeCurve = EAudioFaderCurve::Linear);
 	// Fading out to a volume of 0 ends the sound once the fade is over, as if it had played out.
 	void FadeOut(float FadeOutDuration, float FadeVolumeLevel, EAudioFaderCurve FadeCurve = EAudioFaderCurve::Linear);
 	const FAudioComponentFade& GetLastFade() const { return LastFade; }

@@ -2,13 +2,9 @@
 
 IMPLEMENT_CLASS(UBoxComponent, "/Script/Engine")
 
-UBoxComponent::UBoxComponent() : UBoxComponent(*FObjectInitializer::GetCurrent())
-{
-}
+UBoxComponent::UBoxComponent() : UBoxComponent(*FObjectInitializer::GetCurrent()) {}
 
-UBoxComponent::UBoxComponent(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UBoxComponent::UBoxComponent(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 void UBoxComponent::SetBoxExtent(FVector InBoxExtent, bool bUpdateOverlaps)
 {

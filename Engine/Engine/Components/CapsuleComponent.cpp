@@ -2,13 +2,9 @@
 
 IMPLEMENT_CLASS(UCapsuleComponent, "/Script/Engine")
 
-UCapsuleComponent::UCapsuleComponent() : UCapsuleComponent(*FObjectInitializer::GetCurrent())
-{
-}
+UCapsuleComponent::UCapsuleComponent() : UCapsuleComponent(*FObjectInitializer::GetCurrent()) {}
 
-UCapsuleComponent::UCapsuleComponent(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UCapsuleComponent::UCapsuleComponent(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 void UCapsuleComponent::SetCapsuleSize(float InRadius, float InHalfHeight, bool bUpdateOverlaps)
 {

@@ -7,13 +7,9 @@
 
 IMPLEMENT_CLASS(UDecalComponent, "/Script/Engine")
 
-UDecalComponent::UDecalComponent() : UDecalComponent(*FObjectInitializer::GetCurrent())
-{
-}
+UDecalComponent::UDecalComponent() : UDecalComponent(*FObjectInitializer::GetCurrent()) {}
 
-UDecalComponent::UDecalComponent(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UDecalComponent::UDecalComponent(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 void UDecalComponent::SetDecalMaterial(UMaterialInterface* NewDecalMaterial)
 {
@@ -55,7 +51,7 @@ void UDecalComponent::SetLifeSpan(float LifeSpan)
 	if (LifeSpan > 0.0f)
 	{
 		World->GetTimerManager().SetTimer(TimerHandle_DestroyDecalComponent, this,
-										  &UDecalComponent::HandleLifeSpanExpired, LifeSpan);
+		                                  &UDecalComponent::HandleLifeSpanExpired, LifeSpan);
 	}
 	else
 	{

@@ -2,13 +2,9 @@
 
 IMPLEMENT_CLASS(UInputComponent, "/Script/Engine")
 
-UInputComponent::UInputComponent() : UInputComponent(*FObjectInitializer::GetCurrent())
-{
-}
+UInputComponent::UInputComponent() : UInputComponent(*FObjectInitializer::GetCurrent()) {}
 
-UInputComponent::UInputComponent(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UInputComponent::UInputComponent(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 int32 UInputComponent::DispatchAction(FName ActionName, EInputEvent KeyEvent) const
 {
@@ -39,7 +35,7 @@ void UInputComponent::DispatchAxis(FName AxisName, float Value)
 
 float UInputComponent::GetAxisValue(FName AxisName) const
 {
-	const FInputAxisBinding* Binding =
-		AxisBindings.FindByPredicate([AxisName](const FInputAxisBinding& Candidate) { return Candidate.AxisName == AxisName; });
+	const FInputAxisBinding* Binding = AxisBindings.FindByPredicate([AxisName](const FInputAxisBinding& Candidate)
+	                                                                { return Candidate.AxisName == AxisName; });
 	return Binding ? Binding->AxisValue : 0.0f;
 }

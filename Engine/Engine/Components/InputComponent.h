@@ -39,7 +39,8 @@ public:
 	explicit UInputComponent(const FObjectInitializer& Initializer);
 
 	template <typename ObjectType, typename MethodClass>
-	FInputActionBinding& BindAction(FName ActionName, EInputEvent KeyEvent, ObjectType* Object, void (MethodClass::*Method)())
+	FInputActionBinding& BindAction(FName ActionName, EInputEvent KeyEvent, ObjectType* Object,
+	                                void (MethodClass::*Method)())
 	{
 		FInputActionBinding& Binding = ActionBindings.Add_GetRef(FInputActionBinding{ActionName, KeyEvent, {}});
 		Binding.ActionDelegate.BindUObject(Object, Method);

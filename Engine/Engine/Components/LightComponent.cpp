@@ -2,13 +2,9 @@
 
 IMPLEMENT_CLASS(ULightComponent, "/Script/Engine")
 
-ULightComponent::ULightComponent() : ULightComponent(*FObjectInitializer::GetCurrent())
-{
-}
+ULightComponent::ULightComponent() : ULightComponent(*FObjectInitializer::GetCurrent()) {}
 
-ULightComponent::ULightComponent(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+ULightComponent::ULightComponent(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 void ULightComponent::SetLightColor(FLinearColor NewLightColor, bool bSRGB)
 {

@@ -6,13 +6,9 @@
 
 IMPLEMENT_ABSTRACT_CLASS(UMeshComponent, "/Script/Engine")
 
-UMeshComponent::UMeshComponent() : UMeshComponent(*FObjectInitializer::GetCurrent())
-{
-}
+UMeshComponent::UMeshComponent() : UMeshComponent(*FObjectInitializer::GetCurrent()) {}
 
-UMeshComponent::UMeshComponent(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UMeshComponent::UMeshComponent(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 int32 UMeshComponent::GetNumMaterials() const
 {

@@ -2,9 +2,7 @@
 
 IMPLEMENT_CLASS(UPointLightComponent, "/Script/Engine")
 
-UPointLightComponent::UPointLightComponent() : UPointLightComponent(*FObjectInitializer::GetCurrent())
-{
-}
+UPointLightComponent::UPointLightComponent() : UPointLightComponent(*FObjectInitializer::GetCurrent()) {}
 
 UPointLightComponent::UPointLightComponent(const FObjectInitializer& Initializer) : Super(Initializer)
 {

@@ -37,9 +37,7 @@ FHitResult MakeOverlapHit(UPrimitiveComponent* Other)
 }
 } // namespace
 
-UPrimitiveComponent::UPrimitiveComponent() : UPrimitiveComponent(*FObjectInitializer::GetCurrent())
-{
-}
+UPrimitiveComponent::UPrimitiveComponent() : UPrimitiveComponent(*FObjectInitializer::GetCurrent()) {}
 
 UPrimitiveComponent::UPrimitiveComponent(const FObjectInitializer& Initializer)
     : Super(Initializer), CollisionCreationOrder(++NextCollisionCreationOrder)

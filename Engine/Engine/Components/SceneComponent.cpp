@@ -5,34 +5,30 @@
 
 IMPLEMENT_CLASS(USceneComponent, "/Script/Engine")
 
-USceneComponent::USceneComponent() : USceneComponent(*FObjectInitializer::GetCurrent())
-{
-}
+USceneComponent::USceneComponent() : USceneComponent(*FObjectInitializer::GetCurrent()) {}
 
-USceneComponent::USceneComponent(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+USceneComponent::USceneComponent(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 void USceneComponent::SetRelativeLocation(const FVector& NewLocation, bool bSweep, FHitResult* OutSweepHitResult,
-										  ETeleportType Teleport)
+                                          ETeleportType Teleport)
 {
 	SetRelativeLocationAndRotation(NewLocation, RelativeRotation, bSweep, OutSweepHitResult, Teleport);
 }
 
 void USceneComponent::SetRelativeRotation(const FRotator& NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
-										  ETeleportType Teleport)
+                                          ETeleportType Teleport)
 {
 	SetRelativeLocationAndRotation(RelativeLocation, NewRotation, bSweep, OutSweepHitResult, Teleport);
 }
 
 void USceneComponent::SetRelativeLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation,
-													 bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+                                                     bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
 	SetRelativeTransform(FTransform(NewRotation, NewLocation, RelativeScale3D), bSweep, OutSweepHitResult, Teleport);
 }
 
 void USceneComponent::SetRelativeTransform(const FTransform& NewTransform, bool bSweep, FHitResult* OutSweepHitResult,
-										   ETeleportType Teleport)
+                                           ETeleportType Teleport)
 {
 	if (!bSweep)
 	{
@@ -45,7 +41,7 @@ void USceneComponent::SetRelativeTransform(const FTransform& NewTransform, bool 
 	}
 	const FTransform NewWorld = NewTransform * GetParentToWorld();
 	MoveComponent(NewWorld.GetLocation() - GetComponentLocation(), NewWorld.GetRotation(), true, OutSweepHitResult,
-				  EMoveComponentFlags::None, Teleport);
+	              EMoveComponentFlags::None, Teleport);
 }
 
 void USceneComponent::SetRelativeScale3D(const FVector& NewScale)
@@ -55,100 +51,101 @@ void USceneComponent::SetRelativeScale3D(const FVector& NewScale)
 }
 
 void USceneComponent::AddRelativeLocation(const FVector& DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult,
-										  ETeleportType Teleport)
+                                          ETeleportType Teleport)
 {
 	SetRelativeLocation(RelativeLocation + DeltaLocation, bSweep, OutSweepHitResult, Teleport);
 }
 
 void USceneComponent::AddRelativeRotation(const FRotator& DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult,
-										  ETeleportType Teleport)
+                                          ETeleportType Teleport)
 {
 	const FQuat NewRotation = RelativeRotation.Quaternion() * DeltaRotation.Quaternion();
 	SetRelativeRotation(NewRotation.Rotator(), bSweep, OutSweepHitResult, Teleport);
 }
 
 void USceneComponent::SetWorldLocation(const FVector& NewLocation, bool bSweep, FHitResult* OutSweepHitResult,
-									   ETeleportType Teleport)
+                                       ETeleportType Teleport)
 {
 	SetWorldLocationAndRotation(NewLocation, GetComponentQuat(), bSweep, OutSweepHitResult, Teleport);
 }
 
 void USceneComponent::SetWorldRotation(const FRotator& NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
-									   ETeleportType Teleport)
+                                       ETeleportType Teleport)
 {
 	SetWorldRotation(NewRotation.Quaternion(), bSweep, OutSweepHitResult, Teleport);
 }
 
 void USceneComponent::SetWorldRotation(const FQuat& NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
-									   ETeleportType Teleport)
+                                       ETeleportType Teleport)
 {
 	SetWorldLocationAndRotation(GetComponentLocation(), NewRotation, bSweep, OutSweepHitResult, Teleport);
 }
 
 void USceneComponent::SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation, bool bSweep,
-												  FHitResult* OutSweepHitResult, ETeleportType Teleport)
+                                                  FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
 	SetWorldLocationAndRotation(NewLocation, NewRotation.Quaternion(), bSweep, OutSweepHitResult, Teleport);
 }
 
 void USceneComponent::SetWorldLocationAndRotation(const FVector& NewLocation, const FQuat& NewRotation, bool bSweep,
-												  FHitResult* OutSweepHitResult, ETeleportType Teleport)
+                                                  FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
 	MoveComponent(NewLocation - GetComponentLocation(), NewRotation, bSweep, OutSweepHitResult,
-				  EMoveComponentFlags::None, Teleport);
+	              EMoveComponentFlags::None, Teleport);
 }
 
 void USceneComponent::SetWorldTransform(const FTransform& NewTransform, bool bSweep, FHitResult* OutSweepHitResult,
-										ETeleportType Teleport)
+                                        ETeleportType Teleport)
 {
 	SetWorldLocationAndRotation(NewTransform.GetLocation(), NewTransform.GetRotation(), bSweep, OutSweepHitResult,
-								Teleport);
+	                            Teleport);
 	SetWorldScale3D(NewTransform.GetScale3D());
 }
 
 void USceneComponent::SetWorldScale3D(const FVector& NewScale)
 {
 	const FVector ParentScale = GetParentToWorld().GetScale3D();
-	const auto SafeDivide = [](float Value, float Divisor) { return FMath::IsNearlyZero(Divisor) ? Value : Value / Divisor; };
+	const auto SafeDivide = [](float Value, float Divisor)
+	{ return FMath::IsNearlyZero(Divisor) ? Value : Value / Divisor; };
 	SetRelativeScale3D(FVector(SafeDivide(NewScale.X, ParentScale.X), SafeDivide(NewScale.Y, ParentScale.Y),
-							   SafeDivide(NewScale.Z, ParentScale.Z)));
+	                           SafeDivide(NewScale.Z, ParentScale.Z)));
 }
 
 void USceneComponent::AddWorldOffset(const FVector& DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult,
-									 ETeleportType Teleport)
+                                     ETeleportType Teleport)
 {
 	MoveComponent(DeltaLocation, GetComponentQuat(), bSweep, OutSweepHitResult, EMoveComponentFlags::None, Teleport);
 }
 
 void USceneComponent::AddWorldRotation(const FRotator& DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult,
-									   ETeleportType Teleport)
+                                       ETeleportType Teleport)
 {
 	const FQuat NewRotation = DeltaRotation.Quaternion() * GetComponentQuat();
 	MoveComponent(FVector::ZeroVector, NewRotation, bSweep, OutSweepHitResult, EMoveComponentFlags::None, Teleport);
 }
 
 void USceneComponent::AddLocalOffset(const FVector& DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult,
-									 ETeleportType Teleport)
+                                     ETeleportType Teleport)
 {
 	MoveComponent(GetComponentQuat().RotateVector(DeltaLocation), GetComponentQuat(), bSweep, OutSweepHitResult,
-				  EMoveComponentFlags::None, Teleport);
+	              EMoveComponentFlags::None, Teleport);
 }
 
 void USceneComponent::AddLocalRotation(const FRotator& DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult,
-									   ETeleportType Teleport)
+                                       ETeleportType Teleport)
 {
 	const FQuat NewRotation = GetComponentQuat() * DeltaRotation.Quaternion();
 	MoveComponent(FVector::ZeroVector, NewRotation, bSweep, OutSweepHitResult, EMoveComponentFlags::None, Teleport);
 }
 
 bool USceneComponent::MoveComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit,
-									EMoveComponentFlags MoveFlags, ETeleportType Teleport)
+                                    EMoveComponentFlags MoveFlags, ETeleportType Teleport)
 {
 	return MoveComponentImpl(Delta, NewRotation, bSweep, OutHit, MoveFlags, Teleport);
 }
 
 bool USceneComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool, FHitResult* OutHit,
-										EMoveComponentFlags, ETeleportType Teleport)
+                                        EMoveComponentFlags, ETeleportType Teleport)
 {
 	if (OutHit)
 	{
@@ -159,7 +156,7 @@ bool USceneComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRo
 }
 
 void USceneComponent::SetWorldTransformDirect(const FVector& NewLocation, const FQuat& NewRotation,
-											  ETeleportType Teleport)
+                                              ETeleportType Teleport)
 {
 	const FTransform NewWorld(NewRotation, NewLocation, GetComponentScale());
 	FTransform NewRelative = NewWorld.GetRelativeTransform(GetParentToWorld());
@@ -187,7 +184,7 @@ void USceneComponent::SetupAttachment(USceneComponent* InParent, FName InSocketN
 }
 
 bool USceneComponent::AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& AttachmentRules,
-										FName InSocketName)
+                                        FName InSocketName)
 {
 	if (!Parent || Parent == this || Parent->IsAttachedTo(this))
 	{
@@ -204,9 +201,12 @@ bool USceneComponent::AttachToComponent(USceneComponent* Parent, const FAttachme
 
 	const FTransform ParentWorld = GetParentToWorld();
 	const FTransform KeptWorld = OldWorld.GetRelativeTransform(ParentWorld);
-	const auto Pick = [](EAttachmentRule Rule, const auto& Relative, const auto& World, const auto& Snapped)
-	{ return Rule == EAttachmentRule::KeepRelative ? Relative : (Rule == EAttachmentRule::KeepWorld ? World : Snapped); };
-	RelativeLocation = Pick(AttachmentRules.LocationRule, RelativeLocation, KeptWorld.GetLocation(), FVector::ZeroVector);
+	const auto Pick = [](EAttachmentRule Rule, const auto& Relative, const auto& World, const auto& Snapped) {
+		return Rule == EAttachmentRule::KeepRelative ? Relative
+		                                             : (Rule == EAttachmentRule::KeepWorld ? World : Snapped);
+	};
+	RelativeLocation =
+	    Pick(AttachmentRules.LocationRule, RelativeLocation, KeptWorld.GetLocation(), FVector::ZeroVector);
 	RelativeRotation = Pick(AttachmentRules.RotationRule, RelativeRotation, KeptWorld.Rotator(), FRotator::ZeroRotator);
 	RelativeScale3D = Pick(AttachmentRules.ScaleRule, RelativeScale3D, KeptWorld.GetScale3D(), FVector::OneVector);
 	UpdateComponentToWorld(ETeleportType::TeleportPhysics);
@@ -345,9 +345,7 @@ void USceneComponent::OnUnregister()
 	Super::OnUnregister();
 }
 
-void USceneComponent::OnUpdateTransform(ETeleportType)
-{
-}
+void USceneComponent::OnUpdateTransform(ETeleportType) {}
 
 FTransform USceneComponent::GetParentToWorld() const
 {

@@ -24,19 +24,19 @@ public:
 	const FVector& GetRelativeScale3D() const { return RelativeScale3D; }
 	FTransform GetRelativeTransform() const { return FTransform(RelativeRotation, RelativeLocation, RelativeScale3D); }
 	void SetRelativeLocation(const FVector& NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-							 ETeleportType Teleport = ETeleportType::None);
+	                         ETeleportType Teleport = ETeleportType::None);
 	void SetRelativeRotation(const FRotator& NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-							 ETeleportType Teleport = ETeleportType::None);
+	                         ETeleportType Teleport = ETeleportType::None);
 	void SetRelativeLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation, bool bSweep = false,
-										FHitResult* OutSweepHitResult = nullptr,
-										ETeleportType Teleport = ETeleportType::None);
+	                                    FHitResult* OutSweepHitResult = nullptr,
+	                                    ETeleportType Teleport = ETeleportType::None);
 	void SetRelativeTransform(const FTransform& NewTransform, bool bSweep = false,
-							  FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	                          FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
 	void SetRelativeScale3D(const FVector& NewScale);
 	void AddRelativeLocation(const FVector& DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-							 ETeleportType Teleport = ETeleportType::None);
+	                         ETeleportType Teleport = ETeleportType::None);
 	void AddRelativeRotation(const FRotator& DeltaRotation, bool bSweep = false,
-							 FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	                         FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
 
 	const FTransform& GetComponentTransform() const { return ComponentToWorld; }
 	FVector GetComponentLocation() const { return ComponentToWorld.GetLocation(); }
@@ -47,44 +47,44 @@ public:
 	FVector GetRightVector() const { return ComponentToWorld.GetUnitAxis(EAxis::Y); }
 	FVector GetUpVector() const { return ComponentToWorld.GetUnitAxis(EAxis::Z); }
 	void SetWorldLocation(const FVector& NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-						  ETeleportType Teleport = ETeleportType::None);
+	                      ETeleportType Teleport = ETeleportType::None);
 	void SetWorldRotation(const FRotator& NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-						  ETeleportType Teleport = ETeleportType::None);
+	                      ETeleportType Teleport = ETeleportType::None);
 	void SetWorldRotation(const FQuat& NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-						  ETeleportType Teleport = ETeleportType::None);
+	                      ETeleportType Teleport = ETeleportType::None);
 	void SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation, bool bSweep = false,
-									 FHitResult* OutSweepHitResult = nullptr,
-									 ETeleportType Teleport = ETeleportType::None);
+	                                 FHitResult* OutSweepHitResult = nullptr,
+	                                 ETeleportType Teleport = ETeleportType::None);
 	void SetWorldLocationAndRotation(const FVector& NewLocation, const FQuat& NewRotation, bool bSweep = false,
-									 FHitResult* OutSweepHitResult = nullptr,
-									 ETeleportType Teleport = ETeleportType::None);
+	                                 FHitResult* OutSweepHitResult = nullptr,
+	                                 ETeleportType Teleport = ETeleportType::None);
 	void SetWorldTransform(const FTransform& NewTransform, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-						   ETeleportType Teleport = ETeleportType::None);
+	                       ETeleportType Teleport = ETeleportType::None);
 	void SetWorldScale3D(const FVector& NewScale);
 	void AddWorldOffset(const FVector& DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-						ETeleportType Teleport = ETeleportType::None);
+	                    ETeleportType Teleport = ETeleportType::None);
 	void AddWorldRotation(const FRotator& DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-						  ETeleportType Teleport = ETeleportType::None);
+	                      ETeleportType Teleport = ETeleportType::None);
 	void AddLocalOffset(const FVector& DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-						ETeleportType Teleport = ETeleportType::None);
+	                    ETeleportType Teleport = ETeleportType::None);
 	void AddLocalRotation(const FRotator& DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-						  ETeleportType Teleport = ETeleportType::None);
+	                      ETeleportType Teleport = ETeleportType::None);
 
 	// Moves by a world delta to a new world rotation; a sweeping move stops at the first blocking hit.
 	// Returns whether the component moved at all.
 	bool MoveComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit = nullptr,
-					   EMoveComponentFlags MoveFlags = EMoveComponentFlags::None,
-					   ETeleportType Teleport = ETeleportType::None);
+	                   EMoveComponentFlags MoveFlags = EMoveComponentFlags::None,
+	                   ETeleportType Teleport = ETeleportType::None);
 	bool MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult* OutHit = nullptr,
-					   EMoveComponentFlags MoveFlags = EMoveComponentFlags::None,
-					   ETeleportType Teleport = ETeleportType::None)
+	                   EMoveComponentFlags MoveFlags = EMoveComponentFlags::None,
+	                   ETeleportType Teleport = ETeleportType::None)
 	{
 		return MoveComponent(Delta, NewRotation.Quaternion(), bSweep, OutHit, MoveFlags, Teleport);
 	}
 
 	void SetupAttachment(USceneComponent* InParent, FName InSocketName = NAME_None);
 	bool AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& AttachmentRules,
-						   FName InSocketName = NAME_None);
+	                       FName InSocketName = NAME_None);
 	void DetachFromComponent(const FDetachmentTransformRules& DetachmentRules);
 	USceneComponent* GetAttachParent() const { return AttachParent.Get(); }
 	FName GetAttachSocketName() const { return AttachSocketName; }
@@ -120,7 +120,7 @@ protected:
 	virtual void OnUpdateTransform(ETeleportType Teleport);
 	// Carries out a move; primitives override it with a sweep through the collision world.
 	virtual bool MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit,
-								   EMoveComponentFlags MoveFlags, ETeleportType Teleport);
+	                               EMoveComponentFlags MoveFlags, ETeleportType Teleport);
 	// Puts the component at a world transform without sweeping.
 	void SetWorldTransformDirect(const FVector& NewLocation, const FQuat& NewRotation, ETeleportType Teleport);
 

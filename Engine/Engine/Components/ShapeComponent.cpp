@@ -4,9 +4,7 @@
 
 IMPLEMENT_ABSTRACT_CLASS(UShapeComponent, "/Script/Engine")
 
-UShapeComponent::UShapeComponent() : UShapeComponent(*FObjectInitializer::GetCurrent())
-{
-}
+UShapeComponent::UShapeComponent() : UShapeComponent(*FObjectInitializer::GetCurrent()) {}
 
 UShapeComponent::UShapeComponent(const FObjectInitializer& Initializer) : Super(Initializer)
 {

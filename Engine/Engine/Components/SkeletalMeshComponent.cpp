@@ -7,9 +7,7 @@
 
 IMPLEMENT_CLASS(USkeletalMeshComponent, "/Script/Engine")
 
-USkeletalMeshComponent::USkeletalMeshComponent() : USkeletalMeshComponent(*FObjectInitializer::GetCurrent())
-{
-}
+USkeletalMeshComponent::USkeletalMeshComponent() : USkeletalMeshComponent(*FObjectInitializer::GetCurrent()) {}
 
 USkeletalMeshComponent::USkeletalMeshComponent(const FObjectInitializer& Initializer) : Super(Initializer)
 {
@@ -63,7 +61,7 @@ void USkeletalMeshComponent::OnUnregister()
 }
 
 void USkeletalMeshComponent::TickComponent(float DeltaTime, ELevelTick TickType,
-										   FActorComponentTickFunction* ThisTickFunction)
+                                           FActorComponentTickFunction* ThisTickFunction)
 {
 	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
 	AdvanceSingleAnimation(DeltaTime);

@@ -2,13 +2,9 @@
 
 IMPLEMENT_CLASS(USphereComponent, "/Script/Engine")
 
-USphereComponent::USphereComponent() : USphereComponent(*FObjectInitializer::GetCurrent())
-{
-}
+USphereComponent::USphereComponent() : USphereComponent(*FObjectInitializer::GetCurrent()) {}
 
-USphereComponent::USphereComponent(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+USphereComponent::USphereComponent(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 void USphereComponent::SetSphereRadius(float InSphereRadius, bool bUpdateOverlaps)
 {

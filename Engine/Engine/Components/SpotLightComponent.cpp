@@ -2,10 +2,6 @@
 
 IMPLEMENT_CLASS(USpotLightComponent, "/Script/Engine")
 
-USpotLightComponent::USpotLightComponent() : USpotLightComponent(*FObjectInitializer::GetCurrent())
-{
-}
+USpotLightComponent::USpotLightComponent() : USpotLightComponent(*FObjectInitializer::GetCurrent()) {}
 
-USpotLightComponent::USpotLightComponent(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+USpotLightComponent::USpotLightComponent(const FObjectInitializer& Initializer) : Super(Initializer) {}

@@ -5,9 +5,7 @@
 
 IMPLEMENT_CLASS(UStaticMeshComponent, "/Script/Engine")
 
-UStaticMeshComponent::UStaticMeshComponent() : UStaticMeshComponent(*FObjectInitializer::GetCurrent())
-{
-}
+UStaticMeshComponent::UStaticMeshComponent() : UStaticMeshComponent(*FObjectInitializer::GetCurrent()) {}
 
 UStaticMeshComponent::UStaticMeshComponent(const FObjectInitializer& Initializer) : Super(Initializer)
 {

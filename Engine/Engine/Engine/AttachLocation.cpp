@@ -3,7 +3,7 @@
 #include "Components/SceneComponent.h"
 
 void AttachSpawnedComponent(USceneComponent* Component, USceneComponent* Parent, FName AttachPointName,
-							const FVector& Location, const FRotator& Rotation, EAttachLocation::Type LocationType)
+                            const FVector& Location, const FRotator& Rotation, EAttachLocation::Type LocationType)
 {
 	switch (LocationType)
 	{

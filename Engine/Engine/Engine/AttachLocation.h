@@ -21,4 +21,4 @@ enum Type : uint8
 
 // Attaches a component that a spawning helper created, as its location type asks.
 void AttachSpawnedComponent(USceneComponent* Component, USceneComponent* Parent, FName AttachPointName,
-							const FVector& Location, const FRotator& Rotation, EAttachLocation::Type LocationType);
+                            const FVector& Location, const FRotator& Rotation, EAttachLocation::Type LocationType);

@@ -241,9 +241,7 @@ TArray<FEngineProfile> MakeEngineProfiles()
 }
 } // namespace
 
-UCollisionProfile::UCollisionProfile() : UCollisionProfile(*FObjectInitializer::GetCurrent())
-{
-}
+UCollisionProfile::UCollisionProfile() : UCollisionProfile(*FObjectInitializer::GetCurrent()) {}
 
 UCollisionProfile::UCollisionProfile(const FObjectInitializer& Initializer) : Super(Initializer)
 {

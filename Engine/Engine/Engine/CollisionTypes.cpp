@@ -4,9 +4,7 @@
 
 IMPLEMENT_CLASS(UEngineTypes, "/Script/Engine")
 
-FCollisionResponseContainer::FCollisionResponseContainer() : FCollisionResponseContainer(ECR_Block)
-{
-}
+FCollisionResponseContainer::FCollisionResponseContainer() : FCollisionResponseContainer(ECR_Block) {}
 
 FCollisionResponseContainer::FCollisionResponseContainer(ECollisionResponse DefaultResponse)
 {

@@ -32,8 +32,8 @@ struct FPointDamageEvent : FDamageEvent
 
 	FPointDamageEvent() = default;
 	FPointDamageEvent(float InDamage, const FHitResult& InHitInfo, const FVector& InShotDirection,
-					  TSubclassOf<UDamageType> InDamageTypeClass)
-		: FDamageEvent(InDamageTypeClass), Damage(InDamage), ShotDirection(InShotDirection), HitInfo(InHitInfo)
+	                  TSubclassOf<UDamageType> InDamageTypeClass)
+	    : FDamageEvent(InDamageTypeClass), Damage(InDamage), ShotDirection(InShotDirection), HitInfo(InHitInfo)
 	{
 	}
 
@@ -50,9 +50,9 @@ struct FRadialDamageParams
 {
 	FRadialDamageParams() = default;
 	FRadialDamageParams(float InBaseDamage, float InMinimumDamage, float InInnerRadius, float InOuterRadius,
-						float InDamageFalloff)
-		: BaseDamage(InBaseDamage), MinimumDamage(InMinimumDamage), InnerRadius(InInnerRadius),
-		  OuterRadius(InOuterRadius), DamageFalloff(InDamageFalloff)
+	                    float InDamageFalloff)
+	    : BaseDamage(InBaseDamage), MinimumDamage(InMinimumDamage), InnerRadius(InInnerRadius),
+	      OuterRadius(InOuterRadius), DamageFalloff(InDamageFalloff)
 	{
 	}
 

@@ -4,9 +4,7 @@
 
 IMPLEMENT_CLASS(ADecalActor, "/Script/Engine")
 
-ADecalActor::ADecalActor() : ADecalActor(*FObjectInitializer::GetCurrent())
-{
-}
+ADecalActor::ADecalActor() : ADecalActor(*FObjectInitializer::GetCurrent()) {}
 
 ADecalActor::ADecalActor(const FObjectInitializer& Initializer) : Super(Initializer)
 {

@@ -73,13 +73,13 @@ struct FAttachmentTransformRules
 	bool bWeldSimulatedBodies;
 
 	FAttachmentTransformRules(EAttachmentRule Rule, bool bInWeldSimulatedBodies)
-		: LocationRule(Rule), RotationRule(Rule), ScaleRule(Rule), bWeldSimulatedBodies(bInWeldSimulatedBodies)
+	    : LocationRule(Rule), RotationRule(Rule), ScaleRule(Rule), bWeldSimulatedBodies(bInWeldSimulatedBodies)
 	{
 	}
 	FAttachmentTransformRules(EAttachmentRule InLocationRule, EAttachmentRule InRotationRule,
-							  EAttachmentRule InScaleRule, bool bInWeldSimulatedBodies)
-		: LocationRule(InLocationRule), RotationRule(InRotationRule), ScaleRule(InScaleRule),
-		  bWeldSimulatedBodies(bInWeldSimulatedBodies)
+	                          EAttachmentRule InScaleRule, bool bInWeldSimulatedBodies)
+	    : LocationRule(InLocationRule), RotationRule(InRotationRule), ScaleRule(InScaleRule),
+	      bWeldSimulatedBodies(bInWeldSimulatedBodies)
 	{
 	}
 
@@ -97,7 +97,7 @@ struct FDetachmentTransformRules
 	bool bCallModify;
 
 	FDetachmentTransformRules(EDetachmentRule Rule, bool bInCallModify)
-		: LocationRule(Rule), RotationRule(Rule), ScaleRule(Rule), bCallModify(bInCallModify)
+	    : LocationRule(Rule), RotationRule(Rule), ScaleRule(Rule), bCallModify(bInCallModify)
 	{
 	}
 

@@ -28,7 +28,8 @@ FGameEngineSettings FGameEngineSettings::FromConfig(const FConfigFile& EngineCon
 	Settings.GameInstanceClass = ConfiguredClass(EngineConfig, MapsSection, TEXT("GameInstanceClass"));
 	Settings.GameModeClass = ConfiguredClass(EngineConfig, MapsSection, TEXT("GlobalDefaultGameMode"));
 	Settings.WorldSettingsClass = ConfiguredClass(EngineConfig, EngineSection, TEXT("WorldSettingsClassName"));
-	Settings.GameViewportClientClass = ConfiguredClass(EngineConfig, EngineSection, TEXT("GameViewportClientClassName"));
+	Settings.GameViewportClientClass =
+	    ConfiguredClass(EngineConfig, EngineSection, TEXT("GameViewportClientClassName"));
 	Settings.GameUserSettingsClass = ConfiguredClass(EngineConfig, EngineSection, TEXT("GameUserSettingsClassName"));
 	EngineConfig.GetString(MapsSection, TEXT("GameDefaultMap"), Settings.DefaultMap);
 	return Settings;
@@ -37,7 +38,8 @@ FGameEngineSettings FGameEngineSettings::FromConfig(const FConfigFile& EngineCon
 bool UGameEngine::Start(const FGameEngineSettings& InSettings)
 {
 	Settings = InSettings;
-	UClass* InstanceClass = Settings.GameInstanceClass ? Settings.GameInstanceClass.Get() : UGameInstance::StaticClass();
+	UClass* InstanceClass =
+	    Settings.GameInstanceClass ? Settings.GameInstanceClass.Get() : UGameInstance::StaticClass();
 	GameInstance = NewObject<UGameInstance>(this, InstanceClass);
 	GameInstance->Init();
 	return LoadMap(Settings.DefaultMap);
@@ -60,7 +62,8 @@ bool UGameEngine::LoadMap(const FString& MapNameOrPath)
 	CurrentWorld = World;
 	GameInstance->SetWorld(World);
 
-	UClass* SettingsClass = Settings.WorldSettingsClass ? Settings.WorldSettingsClass.Get() : AWorldSettings::StaticClass();
+	UClass* SettingsClass =
+	    Settings.WorldSettingsClass ? Settings.WorldSettingsClass.Get() : AWorldSettings::StaticClass();
 	World->SetWorldSettings(Cast<AWorldSettings>(World->PlaceActor(SettingsClass, FTransform::Identity)));
 	FLevelBuilder Builder(World, World->GetPersistentLevel());
 	(*Factory)(Builder);
@@ -68,7 +71,7 @@ bool UGameEngine::LoadMap(const FString& MapNameOrPath)
 
 	const AWorldSettings* WorldSettings = World->GetWorldSettings();
 	UClass* GameModeClass = WorldSettings && WorldSettings->DefaultGameMode ? WorldSettings->DefaultGameMode.Get()
-																			 : Settings.GameModeClass.Get();
+	                                                                        : Settings.GameModeClass.Get();
 	// The world knows its game mode before the game mode initialises its components.
 	AGameModeBase* GameMode = World->SpawnActorDeferred<AGameModeBase>(GameModeClass, FTransform::Identity);
 	World->SetGameMode(GameMode);

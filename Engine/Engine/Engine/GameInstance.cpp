@@ -5,9 +5,7 @@
 
 IMPLEMENT_CLASS(UGameInstance, "/Script/Engine")
 
-UGameInstance::UGameInstance() : TimerManager(MakeUnique<FTimerManager>())
-{
-}
+UGameInstance::UGameInstance() : TimerManager(MakeUnique<FTimerManager>()) {}
 
 UGameInstance::~UGameInstance() = default;
 

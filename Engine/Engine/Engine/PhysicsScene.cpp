@@ -99,9 +99,7 @@ struct FPhysicsScene::FImpl
 	std::unordered_map<const UPrimitiveComponent*, std::unique_ptr<FEntry>> Entries;
 };
 
-FPhysicsScene::FPhysicsScene() : Impl(MakeUnique<FImpl>())
-{
-}
+FPhysicsScene::FPhysicsScene() : Impl(MakeUnique<FImpl>()) {}
 
 FPhysicsScene::~FPhysicsScene() = default;
 

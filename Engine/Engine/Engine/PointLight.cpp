@@ -4,9 +4,7 @@
 
 IMPLEMENT_CLASS(APointLight, "/Script/Engine")
 
-APointLight::APointLight() : APointLight(*FObjectInitializer::GetCurrent())
-{
-}
+APointLight::APointLight() : APointLight(*FObjectInitializer::GetCurrent()) {}
 
 APointLight::APointLight(const FObjectInitializer& Initializer) : Super(Initializer)
 {

@@ -7,8 +7,8 @@ void FPostProcessSettings::AddBlendable(UObject* InBlendableObject, float InWeig
 		return;
 	}
 	FWeightedBlendable* Existing =
-		WeightedBlendables.Array.FindByPredicate([InBlendableObject](const FWeightedBlendable& Blendable)
-												 { return Blendable.Object.Get() == InBlendableObject; });
+	    WeightedBlendables.Array.FindByPredicate([InBlendableObject](const FWeightedBlendable& Blendable)
+	                                             { return Blendable.Object.Get() == InBlendableObject; });
 	if (Existing)
 	{
 		Existing->Weight = InWeight;
@@ -20,5 +20,5 @@ void FPostProcessSettings::AddBlendable(UObject* InBlendableObject, float InWeig
 void FPostProcessSettings::RemoveBlendable(UObject* InBlendableObject)
 {
 	WeightedBlendables.Array.RemoveAll([InBlendableObject](const FWeightedBlendable& Blendable)
-									   { return Blendable.Object.Get() == InBlendableObject; });
+	                                   { return Blendable.Object.Get() == InBlendableObject; });
 }

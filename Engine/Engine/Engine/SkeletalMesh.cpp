@@ -5,14 +5,10 @@
 IMPLEMENT_CLASS(USkeletalMesh, "/Script/Engine")
 
 FSkeletalMaterial::FSkeletalMaterial(UMaterialInterface* InMaterialInterface, FName InMaterialSlotName)
-	: MaterialInterface(InMaterialInterface), MaterialSlotName(InMaterialSlotName)
+    : MaterialInterface(InMaterialInterface), MaterialSlotName(InMaterialSlotName)
 {
 }
 
-USkeletalMesh::USkeletalMesh() : USkeletalMesh(*FObjectInitializer::GetCurrent())
-{
-}
+USkeletalMesh::USkeletalMesh() : USkeletalMesh(*FObjectInitializer::GetCurrent()) {}
 
-USkeletalMesh::USkeletalMesh(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+USkeletalMesh::USkeletalMesh(const FObjectInitializer& Initializer) : Super(Initializer) {}

@@ -4,13 +4,9 @@
 
 IMPLEMENT_CLASS(UStaticMesh, "/Script/Engine")
 
-UStaticMesh::UStaticMesh() : UStaticMesh(*FObjectInitializer::GetCurrent())
-{
-}
+UStaticMesh::UStaticMesh() : UStaticMesh(*FObjectInitializer::GetCurrent()) {}
 
-UStaticMesh::UStaticMesh(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UStaticMesh::UStaticMesh(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 FStaticMaterial::FStaticMaterial(UMaterialInterface* InMaterialInterface, FName InMaterialSlotName)
     : MaterialInterface(InMaterialInterface), MaterialSlotName(InMaterialSlotName)

@@ -156,7 +156,8 @@ void UWorld::RunTickGroups(float DeltaSeconds)
 	{
 		for (AActor* Actor : Snapshot)
 		{
-			const bool bWantsThisPass = Actor->PrimaryActorTick.TickGroup == Group && Actor->IsA<AController>() == bControllers;
+			const bool bWantsThisPass =
+			    Actor->PrimaryActorTick.TickGroup == Group && Actor->IsA<AController>() == bControllers;
 			if (bWantsThisPass && IsValid(Actor) && (!bPaused || Actor->PrimaryActorTick.bTickEvenWhenPaused))
 			{
 				Actor->RunTick(DeltaSeconds, TickType);

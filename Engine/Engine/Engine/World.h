@@ -30,15 +30,15 @@ public:
 
 	template <typename T = AActor>
 	T* SpawnActor(UClass* Class, const FVector& Location = FVector::ZeroVector,
-				  const FRotator& Rotation = FRotator::ZeroRotator,
-				  const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	              const FRotator& Rotation = FRotator::ZeroRotator,
+	              const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
 	{
 		const FTransform Transform(Rotation, Location);
 		return Cast<T>(SpawnActor(Class, &Transform, SpawnParameters));
 	}
 	template <typename T = AActor>
 	T* SpawnActor(UClass* Class, const FTransform& Transform,
-				  const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	              const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
 	{
 		return Cast<T>(SpawnActor(Class, &Transform, SpawnParameters));
 	}
@@ -49,9 +49,9 @@ public:
 	AActor* SpawnActor(UClass* Class, const FTransform* Transform, const FActorSpawnParameters& SpawnParameters);
 	// Spawns up to, but not including, component initialisation; the caller finishes with FinishSpawning.
 	template <typename T>
-	T* SpawnActorDeferred(UClass* Class, const FTransform& Transform, AActor* Owner = nullptr,
-						  APawn* Instigator = nullptr,
-						  ESpawnActorCollisionHandlingMethod CollisionHandling = ESpawnActorCollisionHandlingMethod::Undefined)
+	T* SpawnActorDeferred(
+	    UClass* Class, const FTransform& Transform, AActor* Owner = nullptr, APawn* Instigator = nullptr,
+	    ESpawnActorCollisionHandlingMethod CollisionHandling = ESpawnActorCollisionHandlingMethod::Undefined)
 	{
 		FActorSpawnParameters SpawnParameters;
 		SpawnParameters.Owner = Owner;
@@ -114,90 +114,91 @@ public:
 	// queries treat every object of the types as found: the single query returns the first, the multi query all of
 	// them as touches. A query that starts inside a shape reports it at time 0, start penetrating, with the
 	// direction out of it as the normal.
-	bool LineTraceTestByChannel(const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
-								const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
-								const FCollisionResponseParams& ResponseParam =
-									FCollisionResponseParams::DefaultResponseParam) const;
-	bool LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End,
-								  ECollisionChannel TraceChannel,
-								  const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
-								  const FCollisionResponseParams& ResponseParam =
-									  FCollisionResponseParams::DefaultResponseParam) const;
-	bool LineTraceMultiByChannel(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End,
-								 ECollisionChannel TraceChannel,
-								 const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
-								 const FCollisionResponseParams& ResponseParam =
-									 FCollisionResponseParams::DefaultResponseParam) const;
-	bool LineTraceTestByObjectType(const FVector& Start, const FVector& End,
-								   const FCollisionObjectQueryParams& ObjectQueryParams,
-								   const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
-	bool LineTraceSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End,
-									 const FCollisionObjectQueryParams& ObjectQueryParams,
-									 const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
-	bool LineTraceMultiByObjectType(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End,
-									const FCollisionObjectQueryParams& ObjectQueryParams,
-									const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
-	bool SweepTestByChannel(const FVector& Start, const FVector& End, const FQuat& Rot, ECollisionChannel TraceChannel,
-							const FCollisionShape& CollisionShape,
-							const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
-							const FCollisionResponseParams& ResponseParam =
-								FCollisionResponseParams::DefaultResponseParam) const;
-	bool SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot,
-							  ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
-							  const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
-							  const FCollisionResponseParams& ResponseParam =
-								  FCollisionResponseParams::DefaultResponseParam) const;
-	bool SweepMultiByChannel(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot,
-							 ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
-							 const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
-							 const FCollisionResponseParams& ResponseParam =
-								 FCollisionResponseParams::DefaultResponseParam) const;
+	bool LineTraceTestByChannel(
+	    const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+	    const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+	    const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	bool LineTraceSingleByChannel(
+	    FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+	    const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+	    const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	bool LineTraceMultiByChannel(
+	    TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+	    const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+	    const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	bool
+	LineTraceTestByObjectType(const FVector& Start, const FVector& End,
+	                          const FCollisionObjectQueryParams& ObjectQueryParams,
+	                          const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	bool
+	LineTraceSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End,
+	                            const FCollisionObjectQueryParams& ObjectQueryParams,
+	                            const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	bool
+	LineTraceMultiByObjectType(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End,
+	                           const FCollisionObjectQueryParams& ObjectQueryParams,
+	                           const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	bool SweepTestByChannel(
+	    const FVector& Start, const FVector& End, const FQuat& Rot, ECollisionChannel TraceChannel,
+	    const FCollisionShape& CollisionShape,
+	    const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+	    const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	bool SweepSingleByChannel(
+	    FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot, ECollisionChannel TraceChannel,
+	    const FCollisionShape& CollisionShape,
+	    const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+	    const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	bool SweepMultiByChannel(
+	    TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot,
+	    ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
+	    const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+	    const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
 	bool SweepTestByObjectType(const FVector& Start, const FVector& End, const FQuat& Rot,
-							   const FCollisionObjectQueryParams& ObjectQueryParams,
-							   const FCollisionShape& CollisionShape,
-							   const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	                           const FCollisionObjectQueryParams& ObjectQueryParams,
+	                           const FCollisionShape& CollisionShape,
+	                           const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
 	bool SweepSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot,
-								 const FCollisionObjectQueryParams& ObjectQueryParams,
-								 const FCollisionShape& CollisionShape,
-								 const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
-	bool SweepMultiByObjectType(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End,
-								const FQuat& Rot, const FCollisionObjectQueryParams& ObjectQueryParams,
-								const FCollisionShape& CollisionShape,
-								const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
-	bool OverlapBlockingTestByChannel(const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel,
-									  const FCollisionShape& CollisionShape,
-									  const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
-									  const FCollisionResponseParams& ResponseParam =
-										  FCollisionResponseParams::DefaultResponseParam) const;
-	bool OverlapAnyTestByChannel(const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel,
-								 const FCollisionShape& CollisionShape,
-								 const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
-								 const FCollisionResponseParams& ResponseParam =
-									 FCollisionResponseParams::DefaultResponseParam) const;
-	bool OverlapAnyTestByObjectType(const FVector& Pos, const FQuat& Rot,
-									const FCollisionObjectQueryParams& ObjectQueryParams,
-									const FCollisionShape& CollisionShape,
-									const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	                             const FCollisionObjectQueryParams& ObjectQueryParams,
+	                             const FCollisionShape& CollisionShape,
+	                             const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	bool SweepMultiByObjectType(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot,
+	                            const FCollisionObjectQueryParams& ObjectQueryParams,
+	                            const FCollisionShape& CollisionShape,
+	                            const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	bool OverlapBlockingTestByChannel(
+	    const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
+	    const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+	    const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	bool OverlapAnyTestByChannel(
+	    const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
+	    const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+	    const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	bool
+	OverlapAnyTestByObjectType(const FVector& Pos, const FQuat& Rot,
+	                           const FCollisionObjectQueryParams& ObjectQueryParams,
+	                           const FCollisionShape& CollisionShape,
+	                           const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
 	// Overlaps in the order the components were made; true when one of them blocks.
-	bool OverlapMultiByChannel(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot,
-							   ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
-							   const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
-							   const FCollisionResponseParams& ResponseParam =
-								   FCollisionResponseParams::DefaultResponseParam) const;
+	bool OverlapMultiByChannel(
+	    TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel,
+	    const FCollisionShape& CollisionShape,
+	    const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+	    const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
 	// True when anything was found.
 	bool OverlapMultiByObjectType(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot,
-								  const FCollisionObjectQueryParams& ObjectQueryParams,
-								  const FCollisionShape& CollisionShape,
-								  const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+	                              const FCollisionObjectQueryParams& ObjectQueryParams,
+	                              const FCollisionShape& CollisionShape,
+	                              const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
 	// Sweeps the component's own shape with its object type and responses; the component itself is left out.
-	bool ComponentSweepMulti(TArray<FHitResult>& OutHits, UPrimitiveComponent* PrimComp, const FVector& Start,
-							 const FVector& End, const FQuat& Rot,
-							 const FComponentQueryParams& Params = FComponentQueryParams::DefaultComponentQueryParams) const;
+	bool
+	ComponentSweepMulti(TArray<FHitResult>& OutHits, UPrimitiveComponent* PrimComp, const FVector& Start,
+	                    const FVector& End, const FQuat& Rot,
+	                    const FComponentQueryParams& Params = FComponentQueryParams::DefaultComponentQueryParams) const;
 	bool ComponentOverlapMulti(TArray<FOverlapResult>& OutOverlaps, const UPrimitiveComponent* PrimComp,
-							   const FVector& Pos, const FQuat& Rot,
-							   const FComponentQueryParams& Params = FComponentQueryParams::DefaultComponentQueryParams,
-							   const FCollisionObjectQueryParams& ObjectQueryParams =
-								   FCollisionObjectQueryParams::DefaultObjectQueryParam) const;
+	                           const FVector& Pos, const FQuat& Rot,
+	                           const FComponentQueryParams& Params = FComponentQueryParams::DefaultComponentQueryParams,
+	                           const FCollisionObjectQueryParams& ObjectQueryParams =
+	                               FCollisionObjectQueryParams::DefaultObjectQueryParam) const;
 	// The collision scene of this world, made on first use.
 	FPhysicsScene* GetPhysicsScene() const;
 

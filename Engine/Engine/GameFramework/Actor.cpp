@@ -1,8 +1,8 @@
 #include "GameFramework/Actor.h"
 
 #include "Components/PrimitiveComponent.h"
-#include "Engine/HitResult.h"
 #include "Engine/DamageEvents.h"
+#include "Engine/HitResult.h"
 #include "Engine/Level.h"
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
@@ -10,13 +10,9 @@
 
 IMPLEMENT_CLASS(AActor, "/Script/Engine")
 
-AActor::AActor() : AActor(*FObjectInitializer::GetCurrent())
-{
-}
+AActor::AActor() : AActor(*FObjectInitializer::GetCurrent()) {}
 
-AActor::AActor(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+AActor::AActor(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 UWorld* AActor::GetWorld() const
 {
@@ -63,9 +59,7 @@ void AActor::EndPlay(EEndPlayReason::Type EndPlayReason)
 	PrimaryActorTick.SetTickFunctionEnable(false);
 }
 
-void AActor::Tick(float)
-{
-}
+void AActor::Tick(float) {}
 
 void AActor::Destroyed()
 {
@@ -93,7 +87,8 @@ void AActor::SetLifeSpan(float InLifespan)
 	}
 	if (InLifespan > 0.0f)
 	{
-		World->GetTimerManager().SetTimer(TimerHandle_LifeSpanExpired, this, &AActor::LifeSpanExpired, InLifespan, false);
+		World->GetTimerManager().SetTimer(TimerHandle_LifeSpanExpired, this, &AActor::LifeSpanExpired, InLifespan,
+		                                  false);
 	}
 	else
 	{
@@ -164,7 +159,7 @@ FVector AActor::GetActorUpVector() const
 }
 
 bool AActor::SetActorLocation(const FVector& NewLocation, bool bSweep, FHitResult* OutSweepHitResult,
-							  ETeleportType Teleport)
+                              ETeleportType Teleport)
 {
 	if (!RootComponent)
 	{
@@ -173,7 +168,7 @@ bool AActor::SetActorLocation(const FVector& NewLocation, bool bSweep, FHitResul
 	}
 	const FVector Delta = NewLocation - GetActorLocation();
 	return RootComponent->MoveComponent(Delta, GetActorQuat(), bSweep, OutSweepHitResult, EMoveComponentFlags::None,
-										Teleport);
+	                                    Teleport);
 }
 
 bool AActor::SetActorRotation(const FRotator& NewRotation, ETeleportType Teleport)
@@ -189,11 +184,11 @@ bool AActor::SetActorRotation(const FQuat& NewRotation, ETeleportType Teleport)
 		return false;
 	}
 	return RootComponent->MoveComponent(FVector::ZeroVector, NewRotation, false, nullptr, EMoveComponentFlags::None,
-										Teleport);
+	                                    Teleport);
 }
 
 bool AActor::SetActorLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation, bool bSweep,
-										 FHitResult* OutSweepHitResult, ETeleportType Teleport)
+                                         FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
 	if (!RootComponent)
 	{
@@ -202,11 +197,11 @@ bool AActor::SetActorLocationAndRotation(const FVector& NewLocation, const FRota
 		return false;
 	}
 	return RootComponent->MoveComponent(NewLocation - GetActorLocation(), NewRotation.Quaternion(), bSweep,
-										OutSweepHitResult, EMoveComponentFlags::None, Teleport);
+	                                    OutSweepHitResult, EMoveComponentFlags::None, Teleport);
 }
 
 bool AActor::SetActorTransform(const FTransform& NewTransform, bool bSweep, FHitResult* OutSweepHitResult,
-							   ETeleportType Teleport)
+                               ETeleportType Teleport)
 {
 	if (!RootComponent)
 	{
@@ -226,7 +221,7 @@ void AActor::SetActorScale3D(const FVector& NewScale3D)
 }
 
 void AActor::SetActorRelativeLocation(const FVector& NewRelativeLocation, bool bSweep, FHitResult* OutSweepHitResult,
-									  ETeleportType Teleport)
+                                      ETeleportType Teleport)
 {
 	if (RootComponent)
 	{
@@ -235,7 +230,7 @@ void AActor::SetActorRelativeLocation(const FVector& NewRelativeLocation, bool b
 }
 
 void AActor::SetActorRelativeRotation(const FRotator& NewRelativeRotation, bool bSweep, FHitResult* OutSweepHitResult,
-									  ETeleportType Teleport)
+                                      ETeleportType Teleport)
 {
 	if (RootComponent)
 	{
@@ -244,7 +239,7 @@ void AActor::SetActorRelativeRotation(const FRotator& NewRelativeRotation, bool 
 }
 
 void AActor::AddActorWorldOffset(const FVector& DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult,
-								 ETeleportType Teleport)
+                                 ETeleportType Teleport)
 {
 	if (RootComponent)
 	{
@@ -253,7 +248,7 @@ void AActor::AddActorWorldOffset(const FVector& DeltaLocation, bool bSweep, FHit
 }
 
 void AActor::AddActorWorldRotation(const FRotator& DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult,
-								   ETeleportType Teleport)
+                                   ETeleportType Teleport)
 {
 	if (RootComponent)
 	{
@@ -262,7 +257,7 @@ void AActor::AddActorWorldRotation(const FRotator& DeltaRotation, bool bSweep, F
 }
 
 void AActor::AddActorLocalOffset(const FVector& DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult,
-								 ETeleportType Teleport)
+                                 ETeleportType Teleport)
 {
 	if (RootComponent)
 	{
@@ -271,7 +266,7 @@ void AActor::AddActorLocalOffset(const FVector& DeltaLocation, bool bSweep, FHit
 }
 
 void AActor::AddActorLocalRotation(const FRotator& DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult,
-								   ETeleportType Teleport)
+                                   ETeleportType Teleport)
 {
 	if (RootComponent)
 	{
@@ -298,7 +293,7 @@ void AActor::AttachToActor(AActor* ParentActor, const FAttachmentTransformRules&
 }
 
 void AActor::AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& AttachmentRules,
-							   FName SocketName)
+                               FName SocketName)
 {
 	if (RootComponent && Parent)
 	{
@@ -355,8 +350,9 @@ UActorComponent* AActor::GetComponentByClass(UClass* ComponentClass) const
 
 TArray<UActorComponent*> AActor::GetComponentsByTag(UClass* ComponentClass, FName Tag) const
 {
-	return OwnedComponents.FilterByPredicate([ComponentClass, Tag](const UActorComponent* Component)
-											 { return Component->IsA(ComponentClass) && Component->ComponentHasTag(Tag); });
+	return OwnedComponents.FilterByPredicate(
+	    [ComponentClass, Tag](const UActorComponent* Component)
+	    { return Component->IsA(ComponentClass) && Component->ComponentHasTag(Tag); });
 }
 
 void AActor::AddOwnedComponent(UActorComponent* Component)
@@ -573,16 +569,12 @@ void AActor::DetachAttachedActors()
 
 // Collision events.
 
-void AActor::NotifyActorBeginOverlap(AActor*)
-{
-}
+void AActor::NotifyActorBeginOverlap(AActor*) {}
 
-void AActor::NotifyActorEndOverlap(AActor*)
-{
-}
+void AActor::NotifyActorEndOverlap(AActor*) {}
 
 void AActor::NotifyHit(UPrimitiveComponent*, AActor*, UPrimitiveComponent*, bool, FVector, FVector, FVector,
-					   const FHitResult&)
+                       const FHitResult&)
 {
 }
 
@@ -592,7 +584,7 @@ bool AActor::CanBeBaseForCharacter(APawn*) const
 }
 
 void AActor::DispatchBlockingHit(UPrimitiveComponent* MyComp, UPrimitiveComponent* OtherComp, bool bSelfMoved,
-								 const FHitResult& Hit)
+                                 const FHitResult& Hit)
 {
 	AActor* OtherActor = OtherComp ? OtherComp->GetOwner() : nullptr;
 	NotifyHit(MyComp, OtherActor, OtherComp, bSelfMoved, Hit.ImpactPoint, Hit.ImpactNormal, FVector::ZeroVector, Hit);
@@ -651,11 +643,11 @@ bool AActor::IsOverlappingActor(const AActor* Other) const
 		return false;
 	}
 	return OwnedComponents.ContainsByPredicate(
-		[Other](UActorComponent* Component)
-		{
-			const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
-			return Primitive && Primitive->IsOverlappingActor(Other);
-		});
+	    [Other](UActorComponent* Component)
+	    {
+		    const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
+		    return Primitive && Primitive->IsOverlappingActor(Other);
+	    });
 }
 
 void AActor::UpdateOverlaps()
@@ -672,7 +664,7 @@ void AActor::UpdateOverlaps()
 }
 
 float AActor::TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator,
-						 AActor* DamageCauser)
+                         AActor* DamageCauser)
 {
 	if (!CanBeDamaged())
 	{
@@ -688,8 +680,8 @@ float AActor::TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AC
 	{
 		const FPointDamageEvent& PointEvent = static_cast<const FPointDamageEvent&>(DamageEvent);
 		OnTakePointDamage.Broadcast(this, DamageAmount, EventInstigator, PointEvent.HitInfo.ImpactPoint,
-									PointEvent.HitInfo.GetComponent(), PointEvent.HitInfo.BoneName,
-									PointEvent.ShotDirection, DamageType, DamageCauser);
+		                            PointEvent.HitInfo.GetComponent(), PointEvent.HitInfo.BoneName,
+		                            PointEvent.ShotDirection, DamageType, DamageCauser);
 	}
 	OnTakeAnyDamage.Broadcast(this, DamageAmount, DamageType, EventInstigator, DamageCauser);
 	return DamageAmount;

@@ -14,21 +14,22 @@ struct FDamageEvent;
 struct FHitResult;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FActorDestroyedSignature, AActor*, DestroyedActor);
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FActorEndPlaySignature, AActor*, Actor, EEndPlayReason::Type, EndPlayReason);
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FActorBeginOverlapSignature, AActor*, OverlappedActor, AActor*, OtherActor);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FActorEndPlaySignature, AActor*, Actor, EEndPlayReason::Type,
+                                             EndPlayReason);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FActorBeginOverlapSignature, AActor*, OverlappedActor, AActor*,
+                                             OtherActor);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FActorEndOverlapSignature, AActor*, OverlappedActor, AActor*, OtherActor);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(FActorHitSignature, AActor*, SelfActor, AActor*, OtherActor, FVector,
-											  NormalImpulse, const FHitResult&, Hit);
+                                              NormalImpulse, const FHitResult&, Hit);
 
 // Damage events: every hit an actor takes, and hits that struck a point (where, from which direction).
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_FiveParams(FTakeAnyDamageSignature, AActor*, DamagedActor, float, Damage,
-											  const UDamageType*, DamageType, AController*, InstigatedBy, AActor*,
-											  DamageCauser);
-using FTakePointDamageSignature = TDynamicMulticastDelegate<void(AActor* DamagedActor, float Damage,
-																 AController* InstigatedBy, FVector HitLocation,
-																 UPrimitiveComponent* HitComponent, FName BoneName,
-																 FVector ShotFromDirection,
-																 const UDamageType* DamageType, AActor* DamageCauser)>;
+                                              const UDamageType*, DamageType, AController*, InstigatedBy, AActor*,
+                                              DamageCauser);
+using FTakePointDamageSignature =
+    TDynamicMulticastDelegate<void(AActor* DamagedActor, float Damage, AController* InstigatedBy, FVector HitLocation,
+                                   UPrimitiveComponent* HitComponent, FName BoneName, FVector ShotFromDirection,
+                                   const UDamageType* DamageType, AActor* DamageCauser)>;
 
 // Something placed or spawned in a level: a tree of components under its root, a frame tick and a lifetime
 // that ends through Destroy, the unloading of its level or the end of its world.
@@ -69,34 +70,36 @@ public:
 	FVector GetActorRightVector() const;
 	FVector GetActorUpVector() const;
 	bool SetActorLocation(const FVector& NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-						  ETeleportType Teleport = ETeleportType::None);
+	                      ETeleportType Teleport = ETeleportType::None);
 	bool SetActorRotation(const FRotator& NewRotation, ETeleportType Teleport = ETeleportType::None);
 	bool SetActorRotation(const FQuat& NewRotation, ETeleportType Teleport = ETeleportType::None);
 	bool SetActorLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation, bool bSweep = false,
-									 FHitResult* OutSweepHitResult = nullptr,
-									 ETeleportType Teleport = ETeleportType::None);
+	                                 FHitResult* OutSweepHitResult = nullptr,
+	                                 ETeleportType Teleport = ETeleportType::None);
 	bool SetActorTransform(const FTransform& NewTransform, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-						   ETeleportType Teleport = ETeleportType::None);
+	                       ETeleportType Teleport = ETeleportType::None);
 	void SetActorScale3D(const FVector& NewScale3D);
 	void SetActorRelativeLocation(const FVector& NewRelativeLocation, bool bSweep = false,
-								  FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	                              FHitResult* OutSweepHitResult = nullptr,
+	                              ETeleportType Teleport = ETeleportType::None);
 	void SetActorRelativeRotation(const FRotator& NewRelativeRotation, bool bSweep = false,
-								  FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	                              FHitResult* OutSweepHitResult = nullptr,
+	                              ETeleportType Teleport = ETeleportType::None);
 	void AddActorWorldOffset(const FVector& DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-							 ETeleportType Teleport = ETeleportType::None);
+	                         ETeleportType Teleport = ETeleportType::None);
 	void AddActorWorldRotation(const FRotator& DeltaRotation, bool bSweep = false,
-							   FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	                           FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
 	void AddActorLocalOffset(const FVector& DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
-							 ETeleportType Teleport = ETeleportType::None);
+	                         ETeleportType Teleport = ETeleportType::None);
 	void AddActorLocalRotation(const FRotator& DeltaRotation, bool bSweep = false,
-							   FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	                           FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
 	float GetDistanceTo(const AActor* OtherActor) const;
 	virtual FVector GetVelocity() const;
 
 	void AttachToActor(AActor* ParentActor, const FAttachmentTransformRules& AttachmentRules,
-					   FName SocketName = NAME_None);
+	                   FName SocketName = NAME_None);
 	void AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& AttachmentRules,
-						   FName SocketName = NAME_None);
+	                       FName SocketName = NAME_None);
 	void DetachFromActor(const FDetachmentTransformRules& DetachmentRules);
 	AActor* GetAttachParentActor() const;
 	void GetAttachedActors(TArray<AActor*>& OutActors) const;
@@ -180,11 +183,11 @@ public:
 	virtual void NotifyActorBeginOverlap(AActor* OtherActor);
 	virtual void NotifyActorEndOverlap(AActor* OtherActor);
 	virtual void NotifyHit(UPrimitiveComponent* MyComp, AActor* Other, UPrimitiveComponent* OtherComp, bool bSelfMoved,
-						   FVector HitLocation, FVector HitNormal, FVector NormalImpulse, const FHitResult& Hit);
+	                       FVector HitLocation, FVector HitNormal, FVector NormalImpulse, const FHitResult& Hit);
 	virtual bool CanBeBaseForCharacter(APawn* Pawn) const;
 	// Raises NotifyHit, OnActorHit, then MyComp's OnComponentHit.
 	void DispatchBlockingHit(UPrimitiveComponent* MyComp, UPrimitiveComponent* OtherComp, bool bSelfMoved,
-							 const FHitResult& Hit);
+	                         const FHitResult& Hit);
 	// Other actors only: an actor never overlaps itself.
 	void GetOverlappingActors(TArray<AActor*>& OutOverlappingActors, TSubclassOf<AActor> ClassFilter = nullptr) const;
 	void GetOverlappingComponents(TArray<UPrimitiveComponent*>& OutOverlappingComponents) const;
@@ -199,7 +202,7 @@ public:
 	// with the damage type's default object and taken whole. Subclasses route it on (a health component) and
 	// return what they really took.
 	virtual float TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator,
-							 AActor* DamageCauser);
+	                         AActor* DamageCauser);
 
 	FTakeAnyDamageSignature OnTakeAnyDamage;
 	FTakePointDamageSignature OnTakePointDamage;

@@ -6,9 +6,7 @@ const FName ACharacter::CharacterMovementComponentName(TEXT("CharMoveComp"));
 
 IMPLEMENT_CLASS(ACharacter, "/Script/Engine")
 
-ACharacter::ACharacter() : ACharacter(*FObjectInitializer::GetCurrent())
-{
-}
+ACharacter::ACharacter() : ACharacter(*FObjectInitializer::GetCurrent()) {}
 
 ACharacter::ACharacter(const FObjectInitializer& Initializer) : Super(Initializer)
 {

@@ -3,10 +3,8 @@
 IMPLEMENT_CLASS(UCharacterMovementComponent, "/Script/Engine")
 
 UCharacterMovementComponent::UCharacterMovementComponent()
-	: UCharacterMovementComponent(*FObjectInitializer::GetCurrent())
+    : UCharacterMovementComponent(*FObjectInitializer::GetCurrent())
 {
 }
 
-UCharacterMovementComponent::UCharacterMovementComponent(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UCharacterMovementComponent::UCharacterMovementComponent(const FObjectInitializer& Initializer) : Super(Initializer) {}

@@ -4,13 +4,9 @@
 
 IMPLEMENT_CLASS(AController, "/Script/Engine")
 
-AController::AController() : AController(*FObjectInitializer::GetCurrent())
-{
-}
+AController::AController() : AController(*FObjectInitializer::GetCurrent()) {}
 
-AController::AController(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+AController::AController(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 void AController::Possess(APawn* InPawn)
 {

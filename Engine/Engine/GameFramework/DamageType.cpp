@@ -2,10 +2,6 @@
 
 IMPLEMENT_CLASS(UDamageType, "/Script/Engine")
 
-UDamageType::UDamageType() : UDamageType(*FObjectInitializer::GetCurrent())
-{
-}
+UDamageType::UDamageType() : UDamageType(*FObjectInitializer::GetCurrent()) {}
 
-UDamageType::UDamageType(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UDamageType::UDamageType(const FObjectInitializer& Initializer) : Super(Initializer) {}

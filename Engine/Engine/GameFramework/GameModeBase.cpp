@@ -7,9 +7,7 @@
 
 IMPLEMENT_CLASS(AGameModeBase, "/Script/Engine")
 
-AGameModeBase::AGameModeBase() : AGameModeBase(*FObjectInitializer::GetCurrent())
-{
-}
+AGameModeBase::AGameModeBase() : AGameModeBase(*FObjectInitializer::GetCurrent()) {}
 
 AGameModeBase::AGameModeBase(const FObjectInitializer& Initializer) : Super(Initializer)
 {
@@ -91,7 +89,7 @@ APawn* AGameModeBase::SpawnDefaultPawnFor(AController* NewPlayer, AActor* StartS
 	SpawnParameters.Instigator = NewPlayer ? NewPlayer->GetPawn() : nullptr;
 	SpawnParameters.SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::AdjustIfPossibleButAlwaysSpawn;
 	const FTransform StartTransform =
-		StartSpot ? FTransform(FRotator(0.0f, StartSpot->GetActorRotation().Yaw, 0.0f), StartSpot->GetActorLocation())
-				  : FTransform::Identity;
+	    StartSpot ? FTransform(FRotator(0.0f, StartSpot->GetActorRotation().Yaw, 0.0f), StartSpot->GetActorLocation())
+	              : FTransform::Identity;
 	return World->SpawnActor<APawn>(DefaultPawnClass, StartTransform, SpawnParameters);
 }

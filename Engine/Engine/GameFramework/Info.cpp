@@ -2,10 +2,6 @@
 
 IMPLEMENT_CLASS(AInfo, "/Script/Engine")
 
-AInfo::AInfo() : AInfo(*FObjectInitializer::GetCurrent())
-{
-}
+AInfo::AInfo() : AInfo(*FObjectInitializer::GetCurrent()) {}
 
-AInfo::AInfo(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+AInfo::AInfo(const FObjectInitializer& Initializer) : Super(Initializer) {}

@@ -5,9 +5,7 @@
 
 IMPLEMENT_CLASS(UMovementComponent, "/Script/Engine")
 
-UMovementComponent::UMovementComponent() : UMovementComponent(*FObjectInitializer::GetCurrent())
-{
-}
+UMovementComponent::UMovementComponent() : UMovementComponent(*FObjectInitializer::GetCurrent()) {}
 
 UMovementComponent::UMovementComponent(const FObjectInitializer& Initializer) : Super(Initializer)
 {
@@ -47,13 +45,13 @@ UPrimitiveComponent* UMovementComponent::GetUpdatedPrimitive() const
 }
 
 bool UMovementComponent::MoveUpdatedComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep,
-											  FHitResult* OutHit, ETeleportType Teleport)
+                                              FHitResult* OutHit, ETeleportType Teleport)
 {
 	return UpdatedComponent && MoveUpdatedComponentImpl(Delta, NewRotation, bSweep, OutHit, Teleport);
 }
 
 bool UMovementComponent::MoveUpdatedComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep,
-												  FHitResult* OutHit, ETeleportType Teleport)
+                                                  FHitResult* OutHit, ETeleportType Teleport)
 {
 	return UpdatedComponent->MoveComponent(Delta, NewRotation, bSweep, OutHit, EMoveComponentFlags::None, Teleport);
 }

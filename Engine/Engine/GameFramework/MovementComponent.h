@@ -24,9 +24,9 @@ public:
 
 	// Moves the updated component by a world delta to a new rotation; returns whether it moved.
 	bool MoveUpdatedComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit = nullptr,
-							  ETeleportType Teleport = ETeleportType::None);
+	                          ETeleportType Teleport = ETeleportType::None);
 	bool MoveUpdatedComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep,
-							  FHitResult* OutHit = nullptr, ETeleportType Teleport = ETeleportType::None)
+	                          FHitResult* OutHit = nullptr, ETeleportType Teleport = ETeleportType::None)
 	{
 		return MoveUpdatedComponent(Delta, NewRotation.Quaternion(), bSweep, OutHit, Teleport);
 	}
@@ -41,7 +41,7 @@ public:
 protected:
 	// The move itself; subclasses may look at what a move did.
 	virtual bool MoveUpdatedComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep,
-										  FHitResult* OutHit, ETeleportType Teleport);
+	                                      FHitResult* OutHit, ETeleportType Teleport);
 
 	TObjectPtr<USceneComponent> UpdatedComponent;
 };

@@ -5,13 +5,9 @@
 
 IMPLEMENT_CLASS(APawn, "/Script/Engine")
 
-APawn::APawn() : APawn(*FObjectInitializer::GetCurrent())
-{
-}
+APawn::APawn() : APawn(*FObjectInitializer::GetCurrent()) {}
 
-APawn::APawn(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+APawn::APawn(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 void APawn::PossessedBy(AController* NewController)
 {
@@ -55,7 +51,8 @@ void APawn::SpawnDefaultController()
 	FActorSpawnParameters SpawnParameters;
 	SpawnParameters.Instigator = this;
 	SpawnParameters.OverrideLevel = GetLevel();
-	if (AController* NewController = World->SpawnActor<AController>(AIControllerClass, GetActorLocation(), GetActorRotation(), SpawnParameters))
+	if (AController* NewController =
+	        World->SpawnActor<AController>(AIControllerClass, GetActorLocation(), GetActorRotation(), SpawnParameters))
 	{
 		NewController->Possess(this);
 	}

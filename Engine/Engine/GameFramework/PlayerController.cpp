@@ -6,9 +6,7 @@
 
 IMPLEMENT_CLASS(APlayerController, "/Script/Engine")
 
-APlayerController::APlayerController() : APlayerController(*FObjectInitializer::GetCurrent())
-{
-}
+APlayerController::APlayerController() : APlayerController(*FObjectInitializer::GetCurrent()) {}
 
 APlayerController::APlayerController(const FObjectInitializer& Initializer) : Super(Initializer)
 {
@@ -69,7 +67,7 @@ void APlayerController::SpawnPlayerCameraManager()
 	SpawnParameters.Owner = this;
 	SpawnParameters.OverrideLevel = GetLevel();
 	PlayerCameraManager =
-		World->SpawnActor<APlayerCameraManager>(PlayerCameraManagerClass.Get(), GetActorTransform(), SpawnParameters);
+	    World->SpawnActor<APlayerCameraManager>(PlayerCameraManagerClass.Get(), GetActorTransform(), SpawnParameters);
 	if (PlayerCameraManager)
 	{
 		PlayerCameraManager->InitializeFor(this);
@@ -77,7 +75,7 @@ void APlayerController::SpawnPlayerCameraManager()
 }
 
 void APlayerController::ClientStartCameraShake(TSubclassOf<UCameraShake> Shake, float Scale,
-											   ECameraAnimPlaySpace::Type PlaySpace, FRotator UserPlaySpaceRot)
+                                               ECameraAnimPlaySpace::Type PlaySpace, FRotator UserPlaySpaceRot)
 {
 	if (PlayerCameraManager)
 	{

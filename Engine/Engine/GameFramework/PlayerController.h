@@ -28,11 +28,11 @@ public:
 	void Destroyed() override;
 	virtual void SpawnPlayerCameraManager();
 	void ClientStartCameraShake(TSubclassOf<UCameraShake> Shake, float Scale = 1.0f,
-								ECameraAnimPlaySpace::Type PlaySpace = ECameraAnimPlaySpace::CameraLocal,
-								FRotator UserPlaySpaceRot = FRotator::ZeroRotator);
+	                            ECameraAnimPlaySpace::Type PlaySpace = ECameraAnimPlaySpace::CameraLocal,
+	                            FRotator UserPlaySpaceRot = FRotator::ZeroRotator);
 	void ClientPlayCameraShake(TSubclassOf<UCameraShake> Shake, float Scale = 1.0f,
-							   ECameraAnimPlaySpace::Type PlaySpace = ECameraAnimPlaySpace::CameraLocal,
-							   FRotator UserPlaySpaceRot = FRotator::ZeroRotator)
+	                           ECameraAnimPlaySpace::Type PlaySpace = ECameraAnimPlaySpace::CameraLocal,
+	                           FRotator UserPlaySpaceRot = FRotator::ZeroRotator)
 	{
 		ClientStartCameraShake(Shake, Scale, PlaySpace, UserPlaySpaceRot);
 	}

@@ -2,9 +2,7 @@
 
 IMPLEMENT_CLASS(APlayerStart, "/Script/Engine")
 
-APlayerStart::APlayerStart() : APlayerStart(*FObjectInitializer::GetCurrent())
-{
-}
+APlayerStart::APlayerStart() : APlayerStart(*FObjectInitializer::GetCurrent()) {}
 
 APlayerStart::APlayerStart(const FObjectInitializer& Initializer) : Super(Initializer)
 {

@@ -10,7 +10,7 @@ constexpr float WorldGravityZ = -980.0f;
 }
 
 UProjectileMovementComponent::UProjectileMovementComponent()
-	: UProjectileMovementComponent(*FObjectInitializer::GetCurrent())
+    : UProjectileMovementComponent(*FObjectInitializer::GetCurrent())
 {
 }
 
@@ -40,12 +40,12 @@ void UProjectileMovementComponent::InitializeComponent()
 
 void UProjectileMovementComponent::SetVelocityInLocalSpace(const FVector& NewVelocity)
 {
-	Velocity = UpdatedComponent ? UpdatedComponent->GetComponentTransform().TransformVectorNoScale(NewVelocity)
-								: NewVelocity;
+	Velocity =
+	    UpdatedComponent ? UpdatedComponent->GetComponentTransform().TransformVectorNoScale(NewVelocity) : NewVelocity;
 }
 
 void UProjectileMovementComponent::TickComponent(float DeltaTime, ELevelTick TickType,
-												 FActorComponentTickFunction* ThisTickFunction)
+                                                 FActorComponentTickFunction* ThisTickFunction)
 {
 	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
 	if (!bSimulationEnabled || !UpdatedComponent || DeltaTime <= 0.0f)
@@ -56,8 +56,9 @@ void UProjectileMovementComponent::TickComponent(float DeltaTime, ELevelTick Tic
 	const FVector OldVelocity = Velocity;
 	Velocity = LimitVelocity(OldVelocity + Gravity * DeltaTime);
 	const FVector MoveDelta = (OldVelocity + Velocity) * (0.5f * DeltaTime);
-	const FQuat NewRotation =
-		bRotationFollowsVelocity && !Velocity.IsNearlyZero() ? Velocity.Rotation().Quaternion() : UpdatedComponent->GetComponentQuat();
+	const FQuat NewRotation = bRotationFollowsVelocity && !Velocity.IsNearlyZero()
+	                              ? Velocity.Rotation().Quaternion()
+	                              : UpdatedComponent->GetComponentQuat();
 	FHitResult Hit(1.0f);
 	MoveUpdatedComponent(MoveDelta, NewRotation, bSweepCollision, &Hit);
 	if (IsValid(this) && bSimulationEnabled && Hit.bBlockingHit)

@@ -2,13 +2,9 @@
 
 IMPLEMENT_CLASS(AWorldSettings, "/Script/Engine")
 
-AWorldSettings::AWorldSettings() : AWorldSettings(*FObjectInitializer::GetCurrent())
-{
-}
+AWorldSettings::AWorldSettings() : AWorldSettings(*FObjectInitializer::GetCurrent()) {}
 
-AWorldSettings::AWorldSettings(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+AWorldSettings::AWorldSettings(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 float AWorldSettings::SetTimeDilation(float NewTimeDilation)
 {

@@ -110,7 +110,7 @@ float UGameplayStatics::GetWorldDeltaSeconds(const UObject* WorldContextObject)
 }
 
 void UGameplayStatics::GetAllActorsOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass,
-										   TArray<AActor*>& OutActors)
+                                           TArray<AActor*>& OutActors)
 {
 	OutActors.Reset();
 	const UWorld* World = WorldOf(WorldContextObject);
@@ -118,8 +118,8 @@ void UGameplayStatics::GetAllActorsOfClass(const UObject* WorldContextObject, TS
 	{
 		return;
 	}
-	OutActors = World->GetAllActors().FilterByPredicate([&ActorClass](const AActor* Actor)
-														 { return Actor->IsA(ActorClass.Get()) && !Actor->IsActorBeingDestroyed(); });
+	OutActors = World->GetAllActors().FilterByPredicate(
+	    [&ActorClass](const AActor* Actor) { return Actor->IsA(ActorClass.Get()) && !Actor->IsActorBeingDestroyed(); });
 }
 
 AActor* UGameplayStatics::GetActorOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass)
@@ -132,8 +132,8 @@ AActor* UGameplayStatics::GetActorOfClass(const UObject* WorldContextObject, TSu
 USaveGame* UGameplayStatics::CreateSaveGameObject(TSubclassOf<USaveGame> SaveGameClass)
 {
 	return SaveGameClass && !SaveGameClass->HasAnyClassFlags(CLASS_Abstract)
-			   ? NewObject<USaveGame>(GetTransientPackage(), SaveGameClass.Get())
-			   : nullptr;
+	           ? NewObject<USaveGame>(GetTransientPackage(), SaveGameClass.Get())
+	           : nullptr;
 }
 
 bool UGameplayStatics::SaveGameToSlot(USaveGame* SaveGameObject, const FString& SlotName, int32 UserIndex)
@@ -167,7 +167,7 @@ UObject* OuterForAttached(USceneComponent* AttachToComponent, bool bBelongsToPar
 }
 
 void RecordPlayedSound(UWorld* World, USoundBase* Sound, const FVector& Location, const FRotator& Rotation,
-					   float VolumeMultiplier, float PitchMultiplier, float StartTime, bool bIs2D, bool bIsUISound)
+                       float VolumeMultiplier, float PitchMultiplier, float StartTime, bool bIs2D, bool bIsUISound)
 {
 	FAudioDevice* Device = World ? World->GetAudioDevice() : nullptr;
 	if (!Sound || !Device)
@@ -188,7 +188,7 @@ void RecordPlayedSound(UWorld* World, USoundBase* Sound, const FVector& Location
 }
 
 UAudioComponent* CreateSoundComponent(UObject* Outer, USoundBase* Sound, float VolumeMultiplier, float PitchMultiplier,
-									  USoundAttenuation* AttenuationSettings, bool bAutoDestroy)
+                                      USoundAttenuation* AttenuationSettings, bool bAutoDestroy)
 {
 	UAudioComponent* Component = NewObject<UAudioComponent>(Outer);
 	// It plays when the caller says so, not when it registers.
@@ -227,15 +227,15 @@ UDecalComponent* StartDecalComponent(UDecalComponent* Decal, float LifeSpan)
 } // namespace
 
 void UGameplayStatics::PlaySound2D(const UObject* WorldContextObject, USoundBase* Sound, float VolumeMultiplier,
-								   float PitchMultiplier, float StartTime, USoundConcurrency*, AActor*, bool bIsUISound)
+                                   float PitchMultiplier, float StartTime, USoundConcurrency*, AActor*, bool bIsUISound)
 {
 	RecordPlayedSound(WorldOf(WorldContextObject), Sound, FVector::ZeroVector, FRotator::ZeroRotator, VolumeMultiplier,
-					  PitchMultiplier, StartTime, true, bIsUISound);
+	                  PitchMultiplier, StartTime, true, bIsUISound);
 }
 
 UAudioComponent* UGameplayStatics::SpawnSound2D(const UObject* WorldContextObject, USoundBase* Sound,
-												float VolumeMultiplier, float PitchMultiplier, float StartTime,
-												USoundConcurrency*, bool, bool bAutoDestroy)
+                                                float VolumeMultiplier, float PitchMultiplier, float StartTime,
+                                                USoundConcurrency*, bool, bool bAutoDestroy)
 {
 	UWorld* World = WorldOf(WorldContextObject);
 	if (!Sound || !World)
@@ -243,34 +243,34 @@ UAudioComponent* UGameplayStatics::SpawnSound2D(const UObject* WorldContextObjec
 		return nullptr;
 	}
 	UAudioComponent* Component =
-		CreateSoundComponent(World, Sound, VolumeMultiplier, PitchMultiplier, nullptr, bAutoDestroy);
+	    CreateSoundComponent(World, Sound, VolumeMultiplier, PitchMultiplier, nullptr, bAutoDestroy);
 	Component->bAllowSpatialization = false;
 	Component->bIsUISound = true;
 	return StartSoundComponent(Component, StartTime);
 }
 
 void UGameplayStatics::PlaySoundAtLocation(const UObject* WorldContextObject, USoundBase* Sound, FVector Location,
-										   FRotator Rotation, float VolumeMultiplier, float PitchMultiplier,
-										   float StartTime, USoundAttenuation*, USoundConcurrency*, AActor*)
+                                           FRotator Rotation, float VolumeMultiplier, float PitchMultiplier,
+                                           float StartTime, USoundAttenuation*, USoundConcurrency*, AActor*)
 {
 	RecordPlayedSound(WorldOf(WorldContextObject), Sound, Location, Rotation, VolumeMultiplier, PitchMultiplier,
-					  StartTime, false, false);
+	                  StartTime, false, false);
 }
 
 void UGameplayStatics::PlaySoundAtLocation(const UObject* WorldContextObject, USoundBase* Sound, FVector Location,
-										   float VolumeMultiplier, float PitchMultiplier, float StartTime,
-										   USoundAttenuation* AttenuationSettings,
-										   USoundConcurrency* ConcurrencySettings)
+                                           float VolumeMultiplier, float PitchMultiplier, float StartTime,
+                                           USoundAttenuation* AttenuationSettings,
+                                           USoundConcurrency* ConcurrencySettings)
 {
 	PlaySoundAtLocation(WorldContextObject, Sound, Location, FRotator::ZeroRotator, VolumeMultiplier, PitchMultiplier,
-						StartTime, AttenuationSettings, ConcurrencySettings);
+	                    StartTime, AttenuationSettings, ConcurrencySettings);
 }
 
 UAudioComponent* UGameplayStatics::SpawnSoundAtLocation(const UObject* WorldContextObject, USoundBase* Sound,
-														FVector Location, FRotator Rotation, float VolumeMultiplier,
-														float PitchMultiplier, float StartTime,
-														USoundAttenuation* AttenuationSettings, USoundConcurrency*,
-														bool bAutoDestroy)
+                                                        FVector Location, FRotator Rotation, float VolumeMultiplier,
+                                                        float PitchMultiplier, float StartTime,
+                                                        USoundAttenuation* AttenuationSettings, USoundConcurrency*,
+                                                        bool bAutoDestroy)
 {
 	UWorld* World = WorldOf(WorldContextObject);
 	if (!Sound || !World)
@@ -278,47 +278,47 @@ UAudioComponent* UGameplayStatics::SpawnSoundAtLocation(const UObject* WorldCont
 		return nullptr;
 	}
 	UAudioComponent* Component =
-		CreateSoundComponent(World, Sound, VolumeMultiplier, PitchMultiplier, AttenuationSettings, bAutoDestroy);
+	    CreateSoundComponent(World, Sound, VolumeMultiplier, PitchMultiplier, AttenuationSettings, bAutoDestroy);
 	Component->SetWorldLocationAndRotation(Location, Rotation);
 	return StartSoundComponent(Component, StartTime);
 }
 
 UAudioComponent* UGameplayStatics::SpawnSoundAttached(USoundBase* Sound, USceneComponent* AttachToComponent,
-													  FName AttachPointName, FVector Location, FRotator Rotation,
-													  EAttachLocation::Type LocationType,
-													  bool bStopWhenAttachedToDestroyed, float VolumeMultiplier,
-													  float PitchMultiplier, float StartTime,
-													  USoundAttenuation* AttenuationSettings, USoundConcurrency*,
-													  bool bAutoDestroy)
+                                                      FName AttachPointName, FVector Location, FRotator Rotation,
+                                                      EAttachLocation::Type LocationType,
+                                                      bool bStopWhenAttachedToDestroyed, float VolumeMultiplier,
+                                                      float PitchMultiplier, float StartTime,
+                                                      USoundAttenuation* AttenuationSettings, USoundConcurrency*,
+                                                      bool bAutoDestroy)
 {
 	if (!Sound || !AttachToComponent || !AttachToComponent->GetWorld())
 	{
 		return nullptr;
 	}
 	UAudioComponent* Component =
-		CreateSoundComponent(OuterForAttached(AttachToComponent, bStopWhenAttachedToDestroyed), Sound, VolumeMultiplier,
-							 PitchMultiplier, AttenuationSettings, bAutoDestroy);
+	    CreateSoundComponent(OuterForAttached(AttachToComponent, bStopWhenAttachedToDestroyed), Sound, VolumeMultiplier,
+	                         PitchMultiplier, AttenuationSettings, bAutoDestroy);
 	Component->bStopWhenOwnerDestroyed = bStopWhenAttachedToDestroyed;
 	AttachSpawnedComponent(Component, AttachToComponent, AttachPointName, Location, Rotation, LocationType);
 	return StartSoundComponent(Component, StartTime);
 }
 
 UAudioComponent* UGameplayStatics::SpawnSoundAttached(USoundBase* Sound, USceneComponent* AttachToComponent,
-													  FName AttachPointName, FVector Location,
-													  EAttachLocation::Type LocationType,
-													  bool bStopWhenAttachedToDestroyed, float VolumeMultiplier,
-													  float PitchMultiplier, float StartTime,
-													  USoundAttenuation* AttenuationSettings,
-													  USoundConcurrency* ConcurrencySettings, bool bAutoDestroy)
+                                                      FName AttachPointName, FVector Location,
+                                                      EAttachLocation::Type LocationType,
+                                                      bool bStopWhenAttachedToDestroyed, float VolumeMultiplier,
+                                                      float PitchMultiplier, float StartTime,
+                                                      USoundAttenuation* AttenuationSettings,
+                                                      USoundConcurrency* ConcurrencySettings, bool bAutoDestroy)
 {
 	return SpawnSoundAttached(Sound, AttachToComponent, AttachPointName, Location, FRotator::ZeroRotator, LocationType,
-							  bStopWhenAttachedToDestroyed, VolumeMultiplier, PitchMultiplier, StartTime,
-							  AttenuationSettings, ConcurrencySettings, bAutoDestroy);
+	                          bStopWhenAttachedToDestroyed, VolumeMultiplier, PitchMultiplier, StartTime,
+	                          AttenuationSettings, ConcurrencySettings, bAutoDestroy);
 }
 
 UDecalComponent* UGameplayStatics::SpawnDecalAtLocation(const UObject* WorldContextObject,
-														UMaterialInterface* DecalMaterial, FVector DecalSize,
-														FVector Location, FRotator Rotation, float LifeSpan)
+                                                        UMaterialInterface* DecalMaterial, FVector DecalSize,
+                                                        FVector Location, FRotator Rotation, float LifeSpan)
 {
 	UWorld* World = WorldOf(WorldContextObject);
 	if (!DecalMaterial || !World)
@@ -331,9 +331,9 @@ UDecalComponent* UGameplayStatics::SpawnDecalAtLocation(const UObject* WorldCont
 }
 
 UDecalComponent* UGameplayStatics::SpawnDecalAttached(UMaterialInterface* DecalMaterial, FVector DecalSize,
-													  USceneComponent* AttachToComponent, FName AttachPointName,
-													  FVector Location, FRotator Rotation,
-													  EAttachLocation::Type LocationType, float LifeSpan)
+                                                      USceneComponent* AttachToComponent, FName AttachPointName,
+                                                      FVector Location, FRotator Rotation,
+                                                      EAttachLocation::Type LocationType, float LifeSpan)
 {
 	if (!DecalMaterial || !AttachToComponent || !AttachToComponent->GetWorld())
 	{
@@ -353,7 +353,7 @@ TSubclassOf<UDamageType> DamageTypeOrDefault(TSubclassOf<UDamageType> DamageType
 } // namespace
 
 float UGameplayStatics::ApplyDamage(AActor* DamagedActor, float BaseDamage, AController* EventInstigator,
-									AActor* DamageCauser, TSubclassOf<UDamageType> DamageTypeClass)
+                                    AActor* DamageCauser, TSubclassOf<UDamageType> DamageTypeClass)
 {
 	if (!DamagedActor || BaseDamage == 0.0f)
 	{
@@ -364,8 +364,8 @@ float UGameplayStatics::ApplyDamage(AActor* DamagedActor, float BaseDamage, ACon
 }
 
 float UGameplayStatics::ApplyPointDamage(AActor* DamagedActor, float BaseDamage, const FVector& HitFromDirection,
-										 const FHitResult& HitInfo, AController* EventInstigator,
-										 AActor* DamageCauser, TSubclassOf<UDamageType> DamageTypeClass)
+                                         const FHitResult& HitInfo, AController* EventInstigator, AActor* DamageCauser,
+                                         TSubclassOf<UDamageType> DamageTypeClass)
 {
 	if (!DamagedActor || BaseDamage == 0.0f)
 	{

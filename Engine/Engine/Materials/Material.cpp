@@ -2,10 +2,6 @@
 
 IMPLEMENT_CLASS(UMaterial, "/Script/Engine")
 
-UMaterial::UMaterial() : UMaterial(*FObjectInitializer::GetCurrent())
-{
-}
+UMaterial::UMaterial() : UMaterial(*FObjectInitializer::GetCurrent()) {}
 
-UMaterial::UMaterial(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UMaterial::UMaterial(const FObjectInitializer& Initializer) : Super(Initializer) {}

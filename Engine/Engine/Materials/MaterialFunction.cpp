@@ -2,10 +2,6 @@
 
 IMPLEMENT_CLASS(UMaterialFunction, "/Script/Engine")
 
-UMaterialFunction::UMaterialFunction() : UMaterialFunction(*FObjectInitializer::GetCurrent())
-{
-}
+UMaterialFunction::UMaterialFunction() : UMaterialFunction(*FObjectInitializer::GetCurrent()) {}
 
-UMaterialFunction::UMaterialFunction(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UMaterialFunction::UMaterialFunction(const FObjectInitializer& Initializer) : Super(Initializer) {}

@@ -6,6 +6,4 @@ UMaterialFunctionInterface::UMaterialFunctionInterface() : UMaterialFunctionInte
 {
 }
 
-UMaterialFunctionInterface::UMaterialFunctionInterface(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UMaterialFunctionInterface::UMaterialFunctionInterface(const FObjectInitializer& Initializer) : Super(Initializer) {}

@@ -3,12 +3,12 @@
 IMPLEMENT_CLASS(UMaterialFunctionMaterialLayer, "/Script/Engine")
 
 UMaterialFunctionMaterialLayer::UMaterialFunctionMaterialLayer()
-	: UMaterialFunctionMaterialLayer(*FObjectInitializer::GetCurrent())
+    : UMaterialFunctionMaterialLayer(*FObjectInitializer::GetCurrent())
 {
 }
 
 UMaterialFunctionMaterialLayer::UMaterialFunctionMaterialLayer(const FObjectInitializer& Initializer)
-	: Super(Initializer)
+    : Super(Initializer)
 {
 	MaterialFunctionUsage = EMaterialFunctionUsage::MaterialLayer;
 }

@@ -3,12 +3,12 @@
 IMPLEMENT_CLASS(UMaterialFunctionMaterialLayerBlend, "/Script/Engine")
 
 UMaterialFunctionMaterialLayerBlend::UMaterialFunctionMaterialLayerBlend()
-	: UMaterialFunctionMaterialLayerBlend(*FObjectInitializer::GetCurrent())
+    : UMaterialFunctionMaterialLayerBlend(*FObjectInitializer::GetCurrent())
 {
 }
 
 UMaterialFunctionMaterialLayerBlend::UMaterialFunctionMaterialLayerBlend(const FObjectInitializer& Initializer)
-	: Super(Initializer)
+    : Super(Initializer)
 {
 	MaterialFunctionUsage = EMaterialFunctionUsage::MaterialLayerBlend;
 }

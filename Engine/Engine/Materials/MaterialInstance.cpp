@@ -4,13 +4,9 @@
 
 IMPLEMENT_ABSTRACT_CLASS(UMaterialInstance, "/Script/Engine")
 
-UMaterialInstance::UMaterialInstance() : UMaterialInstance(*FObjectInitializer::GetCurrent())
-{
-}
+UMaterialInstance::UMaterialInstance() : UMaterialInstance(*FObjectInitializer::GetCurrent()) {}
 
-UMaterialInstance::UMaterialInstance(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UMaterialInstance::UMaterialInstance(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 UMaterial* UMaterialInstance::GetMaterial()
 {

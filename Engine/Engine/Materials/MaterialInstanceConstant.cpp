@@ -2,10 +2,6 @@
 
 IMPLEMENT_CLASS(UMaterialInstanceConstant, "/Script/Engine")
 
-UMaterialInstanceConstant::UMaterialInstanceConstant() : UMaterialInstanceConstant(*FObjectInitializer::GetCurrent())
-{
-}
+UMaterialInstanceConstant::UMaterialInstanceConstant() : UMaterialInstanceConstant(*FObjectInitializer::GetCurrent()) {}
 
-UMaterialInstanceConstant::UMaterialInstanceConstant(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UMaterialInstanceConstant::UMaterialInstanceConstant(const FObjectInitializer& Initializer) : Super(Initializer) {}

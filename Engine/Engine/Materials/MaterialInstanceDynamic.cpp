@@ -2,20 +2,16 @@
 
 IMPLEMENT_CLASS(UMaterialInstanceDynamic, "/Script/Engine")
 
-UMaterialInstanceDynamic::UMaterialInstanceDynamic() : UMaterialInstanceDynamic(*FObjectInitializer::GetCurrent())
-{
-}
+UMaterialInstanceDynamic::UMaterialInstanceDynamic() : UMaterialInstanceDynamic(*FObjectInitializer::GetCurrent()) {}
 
-UMaterialInstanceDynamic::UMaterialInstanceDynamic(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UMaterialInstanceDynamic::UMaterialInstanceDynamic(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 UMaterialInstanceDynamic* UMaterialInstanceDynamic::Create(UMaterialInterface* ParentMaterial, UObject* InOuter,
-														   FName Name)
+                                                           FName Name)
 {
 	UObject* Outer = InOuter ? InOuter : GetTransientPackage();
 	UMaterialInstanceDynamic* Instance =
-		NewObject<UMaterialInstanceDynamic>(Outer, UMaterialInstanceDynamic::StaticClass(), Name);
+	    NewObject<UMaterialInstanceDynamic>(Outer, UMaterialInstanceDynamic::StaticClass(), Name);
 	Instance->Parent = ParentMaterial;
 	return Instance;
 }
@@ -36,7 +32,7 @@ void UMaterialInstanceDynamic::SetScalarParameterValueByInfo(const FMaterialPara
 }
 
 void UMaterialInstanceDynamic::SetVectorParameterValueByInfo(const FMaterialParameterInfo& ParameterInfo,
-															 const FLinearColor& Value)
+                                                             const FLinearColor& Value)
 {
 	VectorParameterValues.Add(ParameterInfo, Value);
 }
@@ -61,7 +57,7 @@ void UMaterialInstanceDynamic::K2_CopyMaterialInstanceParameters(UMaterialInterf
 	// Walk from the base towards the source, so the value nearest the source wins.
 	TArray<const UMaterialInstance*> Chain;
 	for (const UMaterialInstance* Instance = Cast<UMaterialInstance>(Source); Instance;
-		 Instance = Cast<const UMaterialInstance>(Instance->GetParent()))
+	     Instance = Cast<const UMaterialInstance>(Instance->GetParent()))
 	{
 		Chain.Insert(Instance, 0);
 	}

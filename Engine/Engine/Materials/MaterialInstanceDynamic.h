@@ -13,7 +13,7 @@ public:
 
 	// An instance of the parent inside the outer (the transient package without one); made even without a parent.
 	static UMaterialInstanceDynamic* Create(UMaterialInterface* ParentMaterial, UObject* InOuter,
-											FName Name = NAME_None);
+	                                        FName Name = NAME_None);
 
 	void SetScalarParameterValue(FName ParameterName, float Value);
 	void SetVectorParameterValue(FName ParameterName, const FLinearColor& Value);

@@ -5,28 +5,24 @@
 
 IMPLEMENT_ABSTRACT_CLASS(UMaterialInterface, "/Script/Engine")
 
-UMaterialInterface::UMaterialInterface() : UMaterialInterface(*FObjectInitializer::GetCurrent())
-{
-}
+UMaterialInterface::UMaterialInterface() : UMaterialInterface(*FObjectInitializer::GetCurrent()) {}
 
-UMaterialInterface::UMaterialInterface(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UMaterialInterface::UMaterialInterface(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 bool UMaterialInterface::GetScalarParameterValue(const FMaterialParameterInfo& ParameterInfo, float& OutValue,
-												 bool bOveriddenOnly) const
+                                                 bool bOveriddenOnly) const
 {
 	return FindParameterValue(&UMaterialInterface::ScalarParameterValues,
-							  &UMaterialFunctionInterface::ScalarParameterDefaults, ParameterInfo, OutValue,
-							  bOveriddenOnly);
+	                          &UMaterialFunctionInterface::ScalarParameterDefaults, ParameterInfo, OutValue,
+	                          bOveriddenOnly);
 }
 
 bool UMaterialInterface::GetVectorParameterValue(const FMaterialParameterInfo& ParameterInfo, FLinearColor& OutValue,
-												 bool bOveriddenOnly) const
+                                                 bool bOveriddenOnly) const
 {
 	return FindParameterValue(&UMaterialInterface::VectorParameterValues,
-							  &UMaterialFunctionInterface::VectorParameterDefaults, ParameterInfo, OutValue,
-							  bOveriddenOnly);
+	                          &UMaterialFunctionInterface::VectorParameterDefaults, ParameterInfo, OutValue,
+	                          bOveriddenOnly);
 }
 
 void UMaterialInterface::SetScalarParameterDefault(const FMaterialParameterInfo& ParameterInfo, float Value)
@@ -35,7 +31,7 @@ void UMaterialInterface::SetScalarParameterDefault(const FMaterialParameterInfo&
 }
 
 void UMaterialInterface::SetVectorParameterDefault(const FMaterialParameterInfo& ParameterInfo,
-												   const FLinearColor& Value)
+                                                   const FLinearColor& Value)
 {
 	VectorParameterValues.Add(ParameterInfo, Value);
 }
@@ -60,7 +56,7 @@ void UMaterialInterface::SetMaterialLayers(const FMaterialLayersFunctions& InLay
 }
 
 int32 UMaterialInterface::GetLayerParameterIndex(EMaterialParameterAssociation Association,
-												 const UMaterialFunctionInterface* LayerFunction) const
+                                                 const UMaterialFunctionInterface* LayerFunction) const
 {
 	FMaterialLayersFunctions Layers;
 	return GetMaterialLayers(Layers) ? Layers.GetLayerParameterIndex(Association, LayerFunction) : INDEX_NONE;
@@ -68,9 +64,9 @@ int32 UMaterialInterface::GetLayerParameterIndex(EMaterialParameterAssociation A
 
 template <typename ValueType>
 bool UMaterialInterface::FindParameterValue(TMap<FMaterialParameterInfo, ValueType> UMaterialInterface::*Values,
-											TMap<FName, ValueType> UMaterialFunctionInterface::*LayerDefaults,
-											const FMaterialParameterInfo& ParameterInfo, ValueType& OutValue,
-											bool bOveriddenOnly) const
+                                            TMap<FName, ValueType> UMaterialFunctionInterface::*LayerDefaults,
+                                            const FMaterialParameterInfo& ParameterInfo, ValueType& OutValue,
+                                            bool bOveriddenOnly) const
 {
 	for (const UMaterialInterface* Material = this; Material; Material = Material->GetParentInterface())
 	{
@@ -90,7 +86,7 @@ bool UMaterialInterface::FindParameterValue(TMap<FMaterialParameterInfo, ValueTy
 		return false;
 	}
 	const UMaterialFunctionInterface* Function =
-		Layers.GetParameterFunction(ParameterInfo.Association, ParameterInfo.Index);
+	    Layers.GetParameterFunction(ParameterInfo.Association, ParameterInfo.Index);
 	const ValueType* Default = Function ? (Function->*LayerDefaults).Find(ParameterInfo.Name) : nullptr;
 	if (!Default)
 	{

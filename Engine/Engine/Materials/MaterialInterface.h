@@ -22,9 +22,9 @@ public:
 
 	// With bOveriddenOnly, only values that instances set count.
 	bool GetScalarParameterValue(const FMaterialParameterInfo& ParameterInfo, float& OutValue,
-								 bool bOveriddenOnly = false) const;
+	                             bool bOveriddenOnly = false) const;
 	bool GetVectorParameterValue(const FMaterialParameterInfo& ParameterInfo, FLinearColor& OutValue,
-								 bool bOveriddenOnly = false) const;
+	                             bool bOveriddenOnly = false) const;
 
 	// Content's values: a material's parameter defaults, an instance constant's overrides.
 	void SetScalarParameterDefault(const FMaterialParameterInfo& ParameterInfo, float Value);
@@ -38,7 +38,7 @@ public:
 	void SetMaterialLayers(const FMaterialLayersFunctions& InLayers);
 	// The index of a layer or blend function in the stack in effect; INDEX_NONE without it.
 	int32 GetLayerParameterIndex(EMaterialParameterAssociation Association,
-								 const UMaterialFunctionInterface* LayerFunction) const;
+	                             const UMaterialFunctionInterface* LayerFunction) const;
 
 protected:
 	// The next object along the parent chain; none for a base material.
@@ -50,9 +50,9 @@ protected:
 private:
 	template <typename ValueType>
 	bool FindParameterValue(TMap<FMaterialParameterInfo, ValueType> UMaterialInterface::*Values,
-							TMap<FName, ValueType> UMaterialFunctionInterface::*LayerDefaults,
-							const FMaterialParameterInfo& ParameterInfo, ValueType& OutValue,
-							bool bOveriddenOnly) const;
+	                        TMap<FName, ValueType> UMaterialFunctionInterface::*LayerDefaults,
+	                        const FMaterialParameterInfo& ParameterInfo, ValueType& OutValue,
+	                        bool bOveriddenOnly) const;
 
 	FMaterialLayersFunctions MaterialLayers;
 	bool bHasMaterialLayers = false;

@@ -5,7 +5,7 @@
 uint32 GetTypeHash(const FMaterialParameterInfo& Info)
 {
 	const uint32 AssociationAndIndex =
-		HashCombine(static_cast<uint32>(Info.Association), static_cast<uint32>(Info.Index));
+	    HashCombine(static_cast<uint32>(Info.Association), static_cast<uint32>(Info.Index));
 	return HashCombine(GetTypeHash(Info.Name), AssociationAndIndex);
 }
 
@@ -35,14 +35,14 @@ void FMaterialLayersFunctions::RemoveBlendedLayerAt(int32 Index)
 }
 
 UMaterialFunctionInterface* FMaterialLayersFunctions::GetParameterFunction(EMaterialParameterAssociation Association,
-																		   int32 Index) const
+                                                                           int32 Index) const
 {
 	const TArray<TObjectPtr<UMaterialFunctionInterface>>* Functions = GetFunctions(Association);
 	return Functions && Functions->IsValidIndex(Index) ? (*Functions)[Index].Get() : nullptr;
 }
 
 int32 FMaterialLayersFunctions::GetLayerParameterIndex(EMaterialParameterAssociation Association,
-													   const UMaterialFunctionInterface* LayerFunction) const
+                                                       const UMaterialFunctionInterface* LayerFunction) const
 {
 	const TArray<TObjectPtr<UMaterialFunctionInterface>>* Functions = GetFunctions(Association);
 	if (!Functions || !LayerFunction)
@@ -50,7 +50,7 @@ int32 FMaterialLayersFunctions::GetLayerParameterIndex(EMaterialParameterAssocia
 		return INDEX_NONE;
 	}
 	return Functions->IndexOfByPredicate([LayerFunction](const TObjectPtr<UMaterialFunctionInterface>& Function)
-										 { return Function.Get() == LayerFunction; });
+	                                     { return Function.Get() == LayerFunction; });
 }
 
 const TArray<TObjectPtr<UMaterialFunctionInterface>>*

@@ -17,13 +17,13 @@ struct FMaterialParameterInfo
 {
 	FMaterialParameterInfo() = default;
 	FMaterialParameterInfo(FName InName, EMaterialParameterAssociation InAssociation = GlobalParameter,
-						   int32 InIndex = INDEX_NONE)
-		: Name(InName), Association(InAssociation), Index(InIndex)
+	                       int32 InIndex = INDEX_NONE)
+	    : Name(InName), Association(InAssociation), Index(InIndex)
 	{
 	}
 	FMaterialParameterInfo(const TCHAR* InName, EMaterialParameterAssociation InAssociation = GlobalParameter,
-						   int32 InIndex = INDEX_NONE)
-		: FMaterialParameterInfo(FName(InName), InAssociation, InIndex)
+	                       int32 InIndex = INDEX_NONE)
+	    : FMaterialParameterInfo(FName(InName), InAssociation, InIndex)
 	{
 	}
 
@@ -51,7 +51,7 @@ struct FMaterialLayersFunctions
 	UMaterialFunctionInterface* GetParameterFunction(EMaterialParameterAssociation Association, int32 Index) const;
 	// The index of the function among the layers or blends; INDEX_NONE when the stack does not hold it.
 	int32 GetLayerParameterIndex(EMaterialParameterAssociation Association,
-								 const UMaterialFunctionInterface* LayerFunction) const;
+	                             const UMaterialFunctionInterface* LayerFunction) const;
 
 	TArray<TObjectPtr<UMaterialFunctionInterface>> Layers;
 	TArray<TObjectPtr<UMaterialFunctionInterface>> Blends;

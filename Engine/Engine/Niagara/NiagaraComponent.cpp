@@ -6,13 +6,9 @@
 
 IMPLEMENT_CLASS(UNiagaraComponent, "/Script/Niagara")
 
-UNiagaraComponent::UNiagaraComponent() : UNiagaraComponent(*FObjectInitializer::GetCurrent())
-{
-}
+UNiagaraComponent::UNiagaraComponent() : UNiagaraComponent(*FObjectInitializer::GetCurrent()) {}
 
-UNiagaraComponent::UNiagaraComponent(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UNiagaraComponent::UNiagaraComponent(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 void UNiagaraComponent::Activate(bool bReset)
 {
@@ -25,7 +21,7 @@ void UNiagaraComponent::Activate(bool bReset)
 	if (Asset && Asset->Duration > 0.0f)
 	{
 		World->GetTimerManager().SetTimer(TimerHandle_SystemComplete, this, &UNiagaraComponent::HandleSystemComplete,
-										  Asset->Duration);
+		                                  Asset->Duration);
 	}
 	else
 	{

@@ -8,7 +8,7 @@ IMPLEMENT_CLASS(UNiagaraFunctionLibrary, "/Script/Niagara")
 namespace
 {
 UNiagaraComponent* CreateSystemComponent(UObject* Outer, UNiagaraSystem* SystemTemplate, bool bAutoDestroy,
-										 bool bAutoActivate, ENCPoolMethod PoolingMethod)
+                                         bool bAutoActivate, ENCPoolMethod PoolingMethod)
 {
 	UNiagaraComponent* Component = NewObject<UNiagaraComponent>(Outer);
 	Component->bAutoActivate = bAutoActivate;
@@ -29,9 +29,9 @@ void StartSystemComponent(UNiagaraComponent* Component)
 } // namespace
 
 UNiagaraComponent* UNiagaraFunctionLibrary::SpawnSystemAtLocation(const UObject* WorldContextObject,
-																  UNiagaraSystem* SystemTemplate, FVector Location,
-																  FRotator Rotation, FVector Scale, bool bAutoDestroy,
-																  bool bAutoActivate, ENCPoolMethod PoolingMethod, bool)
+                                                                  UNiagaraSystem* SystemTemplate, FVector Location,
+                                                                  FRotator Rotation, FVector Scale, bool bAutoDestroy,
+                                                                  bool bAutoActivate, ENCPoolMethod PoolingMethod, bool)
 {
 	UWorld* World = WorldContextObject ? WorldContextObject->GetWorld() : nullptr;
 	if (!SystemTemplate || !World)
@@ -39,18 +39,18 @@ UNiagaraComponent* UNiagaraFunctionLibrary::SpawnSystemAtLocation(const UObject*
 		return nullptr;
 	}
 	UNiagaraComponent* Component =
-		CreateSystemComponent(World, SystemTemplate, bAutoDestroy, bAutoActivate, PoolingMethod);
+	    CreateSystemComponent(World, SystemTemplate, bAutoDestroy, bAutoActivate, PoolingMethod);
 	Component->SetWorldTransform(FTransform(Rotation, Location, Scale));
 	StartSystemComponent(Component);
 	return Component;
 }
 
 UNiagaraComponent* UNiagaraFunctionLibrary::SpawnSystemAttached(UNiagaraSystem* SystemTemplate,
-																USceneComponent* AttachToComponent,
-																FName AttachPointName, FVector Location,
-																FRotator Rotation, EAttachLocation::Type LocationType,
-																bool bAutoDestroy, bool bAutoActivate,
-																ENCPoolMethod PoolingMethod, bool)
+                                                                USceneComponent* AttachToComponent,
+                                                                FName AttachPointName, FVector Location,
+                                                                FRotator Rotation, EAttachLocation::Type LocationType,
+                                                                bool bAutoDestroy, bool bAutoActivate,
+                                                                ENCPoolMethod PoolingMethod, bool)
 {
 	UWorld* World = AttachToComponent ? AttachToComponent->GetWorld() : nullptr;
 	if (!SystemTemplate || !World)
@@ -60,7 +60,7 @@ UNiagaraComponent* UNiagaraFunctionLibrary::SpawnSystemAttached(UNiagaraSystem* 
 	AActor* Owner = AttachToComponent->GetOwner();
 	UObject* Outer = Owner ? static_cast<UObject*>(Owner) : World;
 	UNiagaraComponent* Component =
-		CreateSystemComponent(Outer, SystemTemplate, bAutoDestroy, bAutoActivate, PoolingMethod);
+	    CreateSystemComponent(Outer, SystemTemplate, bAutoDestroy, bAutoActivate, PoolingMethod);
 	AttachSpawnedComponent(Component, AttachToComponent, AttachPointName, Location, Rotation, LocationType);
 	StartSystemComponent(Component);
 	return Component;

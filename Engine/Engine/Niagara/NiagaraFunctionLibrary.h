@@ -15,16 +15,16 @@ class UNiagaraFunctionLibrary : public UBlueprintFunctionLibrary
 public:
 	// The component belongs to the world itself, at the given world transform.
 	static UNiagaraComponent* SpawnSystemAtLocation(const UObject* WorldContextObject, UNiagaraSystem* SystemTemplate,
-													FVector Location, FRotator Rotation = FRotator::ZeroRotator,
-													FVector Scale = FVector::OneVector, bool bAutoDestroy = true,
-													bool bAutoActivate = true,
-													ENCPoolMethod PoolingMethod = ENCPoolMethod::None,
-													bool bPreCullCheck = true);
+	                                                FVector Location, FRotator Rotation = FRotator::ZeroRotator,
+	                                                FVector Scale = FVector::OneVector, bool bAutoDestroy = true,
+	                                                bool bAutoActivate = true,
+	                                                ENCPoolMethod PoolingMethod = ENCPoolMethod::None,
+	                                                bool bPreCullCheck = true);
 	// The component belongs to the actor it is attached to, so it ends with that actor.
 	static UNiagaraComponent* SpawnSystemAttached(UNiagaraSystem* SystemTemplate, USceneComponent* AttachToComponent,
-												  FName AttachPointName, FVector Location, FRotator Rotation,
-												  EAttachLocation::Type LocationType, bool bAutoDestroy,
-												  bool bAutoActivate = true,
-												  ENCPoolMethod PoolingMethod = ENCPoolMethod::None,
-												  bool bPreCullCheck = true);
+	                                              FName AttachPointName, FVector Location, FRotator Rotation,
+	                                              EAttachLocation::Type LocationType, bool bAutoDestroy,
+	                                              bool bAutoActivate = true,
+	                                              ENCPoolMethod PoolingMethod = ENCPoolMethod::None,
+	                                              bool bPreCullCheck = true);
 };

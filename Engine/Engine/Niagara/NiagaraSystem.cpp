@@ -2,10 +2,6 @@
 
 IMPLEMENT_CLASS(UNiagaraSystem, "/Script/Niagara")
 
-UNiagaraSystem::UNiagaraSystem() : UNiagaraSystem(*FObjectInitializer::GetCurrent())
-{
-}
+UNiagaraSystem::UNiagaraSystem() : UNiagaraSystem(*FObjectInitializer::GetCurrent()) {}
 
-UNiagaraSystem::UNiagaraSystem(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UNiagaraSystem::UNiagaraSystem(const FObjectInitializer& Initializer) : Super(Initializer) {}

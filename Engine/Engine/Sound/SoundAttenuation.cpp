@@ -2,10 +2,6 @@
 
 IMPLEMENT_CLASS(USoundAttenuation, "/Script/Engine")
 
-USoundAttenuation::USoundAttenuation() : USoundAttenuation(*FObjectInitializer::GetCurrent())
-{
-}
+USoundAttenuation::USoundAttenuation() : USoundAttenuation(*FObjectInitializer::GetCurrent()) {}
 
-USoundAttenuation::USoundAttenuation(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+USoundAttenuation::USoundAttenuation(const FObjectInitializer& Initializer) : Super(Initializer) {}

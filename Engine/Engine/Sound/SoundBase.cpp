@@ -4,13 +4,9 @@
 
 IMPLEMENT_ABSTRACT_CLASS(USoundBase, "/Script/Engine")
 
-USoundBase::USoundBase() : USoundBase(*FObjectInitializer::GetCurrent())
-{
-}
+USoundBase::USoundBase() : USoundBase(*FObjectInitializer::GetCurrent()) {}
 
-USoundBase::USoundBase(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+USoundBase::USoundBase(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 float USoundBase::GetDuration() const
 {

@@ -2,10 +2,6 @@
 
 IMPLEMENT_CLASS(USoundClass, "/Script/Engine")
 
-USoundClass::USoundClass() : USoundClass(*FObjectInitializer::GetCurrent())
-{
-}
+USoundClass::USoundClass() : USoundClass(*FObjectInitializer::GetCurrent()) {}
 
-USoundClass::USoundClass(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+USoundClass::USoundClass(const FObjectInitializer& Initializer) : Super(Initializer) {}

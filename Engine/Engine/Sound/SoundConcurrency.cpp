@@ -2,10 +2,6 @@
 
 IMPLEMENT_CLASS(USoundConcurrency, "/Script/Engine")
 
-USoundConcurrency::USoundConcurrency() : USoundConcurrency(*FObjectInitializer::GetCurrent())
-{
-}
+USoundConcurrency::USoundConcurrency() : USoundConcurrency(*FObjectInitializer::GetCurrent()) {}
 
-USoundConcurrency::USoundConcurrency(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+USoundConcurrency::USoundConcurrency(const FObjectInitializer& Initializer) : Super(Initializer) {}

@@ -2,10 +2,6 @@
 
 IMPLEMENT_CLASS(USoundCue, "/Script/Engine")
 
-USoundCue::USoundCue() : USoundCue(*FObjectInitializer::GetCurrent())
-{
-}
+USoundCue::USoundCue() : USoundCue(*FObjectInitializer::GetCurrent()) {}
 
-USoundCue::USoundCue(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+USoundCue::USoundCue(const FObjectInitializer& Initializer) : Super(Initializer) {}

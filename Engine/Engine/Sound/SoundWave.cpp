@@ -2,10 +2,6 @@
 
 IMPLEMENT_CLASS(USoundWave, "/Script/Engine")
 
-USoundWave::USoundWave() : USoundWave(*FObjectInitializer::GetCurrent())
-{
-}
+USoundWave::USoundWave() : USoundWave(*FObjectInitializer::GetCurrent()) {}
 
-USoundWave::USoundWave(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+USoundWave::USoundWave(const FObjectInitializer& Initializer) : Super(Initializer) {}

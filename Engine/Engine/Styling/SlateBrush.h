@@ -12,7 +12,8 @@ struct FSlateBrush
 	void Serialize(FFieldArchive& Archive);
 	bool operator==(const FSlateBrush& Other) const
 	{
-		return ImageSize == Other.ImageSize && TintColor.Equals(Other.TintColor) && ResourceObject == Other.ResourceObject;
+		return ImageSize == Other.ImageSize && TintColor.Equals(Other.TintColor) &&
+		       ResourceObject == Other.ResourceObject;
 	}
 
 	UPROPERTY(EditAnywhere)

@@ -29,7 +29,7 @@ void UHealthComponent::BeginPlay()
 }
 
 void UHealthComponent::TickComponent(float DeltaTime, ELevelTick TickType,
-									 FActorComponentTickFunction* ThisTickFunction)
+                                     FActorComponentTickFunction* ThisTickFunction)
 {
 	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
 	if (bDead)
@@ -65,7 +65,7 @@ bool UHealthComponent::BP_IsInvincible() const
 }
 
 float UHealthComponent::TakeDamageInternal(float Amount, const FDamageEvent& Event, bool bOverrideMaxHealth,
-										   [[maybe_unused]] TOptional<FLinearColor> ColorOverride)
+                                           [[maybe_unused]] TOptional<FLinearColor> ColorOverride)
 {
 	if (bDead)
 	{
@@ -142,7 +142,7 @@ void UHealthComponent::AddDamageOverTime(float DamagePerSecond, float Duration, 
 	if (UWorld* World = GetWorld())
 	{
 		World->GetTimerManager().SetTimer(DamageOverTimeTimer, this, &UHealthComponent::UpdateDamageOverTime,
-										  DamageOverTimeInterval, true);
+		                                  DamageOverTimeInterval, true);
 	}
 }
 

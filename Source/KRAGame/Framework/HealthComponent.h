@@ -51,7 +51,7 @@ public:
 	// Returns the amount applied: positive for damage, negative for healing, 0 when refused. ColorOverride tints
 	// the damage number instead of the damage type's colour.
 	float TakeDamageInternal(float Amount, const FDamageEvent& Event, bool bOverrideMaxHealth,
-							 TOptional<FLinearColor> ColorOverride = {});
+	                         TOptional<FLinearColor> ColorOverride = {});
 	// Effects run side by side, each in quarter-second portions on one shared timer.
 	void AddDamageOverTime(float DamagePerSecond, float Duration, FLinearColor Color);
 

@@ -16,13 +16,11 @@ void UKRAGDamageType::OnApplied(TWeakObjectPtr<AActor> Victim) const
 		return;
 	}
 	UNiagaraFunctionLibrary::SpawnSystemAttached(ParticleSystem.Get(), Target->GetRootComponent(), NAME_None,
-												 FVector::ZeroVector, FRotator::ZeroRotator,
-												 EAttachLocation::SnapToTarget, true, true, ENCPoolMethod::None, true);
+	                                             FVector::ZeroVector, FRotator::ZeroRotator,
+	                                             EAttachLocation::SnapToTarget, true, true, ENCPoolMethod::None, true);
 }
 
-void UKRAGDamageType::OnKill(TWeakObjectPtr<AActor>) const
-{
-}
+void UKRAGDamageType::OnKill(TWeakObjectPtr<AActor>) const {}
 
 FLinearColor UKRAGDamageType::GetDamageTextColor() const
 {

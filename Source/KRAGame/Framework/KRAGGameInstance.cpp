@@ -3,8 +3,8 @@
 #include "Engine/World.h"
 #include "Framework/HighScoreSaveGame.h"
 #include "Framework/HighScoresDataAsset.h"
-#include "Framework/KRAGameGameModeBase.h"
 #include "Framework/KRAGSaveGame.h"
+#include "Framework/KRAGameGameModeBase.h"
 #include "KRAGame.h"
 #include "Kismet/GameplayStatics.h"
 
@@ -18,7 +18,7 @@ constexpr int32 MaxHighScores = 5;
 void UKRAGGameInstance::Init()
 {
 	if (UHighScoreSaveGame* Saved =
-			Cast<UHighScoreSaveGame>(UGameplayStatics::LoadGameFromSlot(KRAGame::HighScoresSlotName, 0)))
+	        Cast<UHighScoreSaveGame>(UGameplayStatics::LoadGameFromSlot(KRAGame::HighScoresSlotName, 0)))
 	{
 		HighScores = Saved->SaveData;
 		TrimHighScores();
@@ -41,8 +41,8 @@ void UKRAGGameInstance::TakeNextLoadFromFile()
 const FHighScoreSaveData& UKRAGGameInstance::GetHighScores()
 {
 	// Seeding only an empty table keeps a player's entry even when an earlier write of the table failed.
-	const bool bNeedsSeed = HighScores.HighScores.IsEmpty() &&
-							!UGameplayStatics::DoesSaveGameExist(KRAGame::HighScoresSlotName, 0);
+	const bool bNeedsSeed =
+	    HighScores.HighScores.IsEmpty() && !UGameplayStatics::DoesSaveGameExist(KRAGame::HighScoresSlotName, 0);
 	const UWorld* World = GetWorld();
 	const AKRAGameGameModeBase* GameMode = World ? World->GetAuthGameMode<AKRAGameGameModeBase>() : nullptr;
 	if (bNeedsSeed && GameMode && GameMode->BakedHighScores)
@@ -100,7 +100,7 @@ void UKRAGGameInstance::SetHighScores(const TArray<FHighScore>& NewHighScores)
 	HighScores.HighScores = NewHighScores;
 	TrimHighScores();
 	if (UHighScoreSaveGame* Save =
-			Cast<UHighScoreSaveGame>(UGameplayStatics::CreateSaveGameObject(UHighScoreSaveGame::StaticClass())))
+	        Cast<UHighScoreSaveGame>(UGameplayStatics::CreateSaveGameObject(UHighScoreSaveGame::StaticClass())))
 	{
 		Save->SaveData = HighScores;
 		UGameplayStatics::SaveGameToSlot(Save, KRAGame::HighScoresSlotName, 0);
@@ -110,7 +110,8 @@ void UKRAGGameInstance::SetHighScores(const TArray<FHighScore>& NewHighScores)
 
 void UKRAGGameInstance::TrimHighScores()
 {
-	HighScores.HighScores.Sort([](const FHighScore& Left, const FHighScore& Right) { return Left.Score > Right.Score; });
+	HighScores.HighScores.Sort([](const FHighScore& Left, const FHighScore& Right)
+	                           { return Left.Score > Right.Score; });
 	if (HighScores.HighScores.Num() > MaxHighScores)
 	{
 		HighScores.HighScores.SetNum(MaxHighScores);

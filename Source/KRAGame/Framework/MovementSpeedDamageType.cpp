@@ -13,7 +13,7 @@ void UMovementSpeedDamageType::OnApplied(TWeakObjectPtr<AActor> Victim) const
 	Super::OnApplied(Victim);
 	const AActor* Target = Victim.Get();
 	UCharacterMovementComponent* Movement =
-		Target ? Target->FindComponentByClass<UCharacterMovementComponent>() : nullptr;
+	    Target ? Target->FindComponentByClass<UCharacterMovementComponent>() : nullptr;
 	UWorld* World = Target ? Target->GetWorld() : nullptr;
 	// A slow that could not be undone (no timer, or no speed to divide back) would last for good: leave it out.
 	if (!Movement || !World || MovementSpeedMultiplier == 0.0f || MovementSpeedDuration <= 0.0f)
@@ -23,16 +23,16 @@ void UMovementSpeedDamageType::OnApplied(TWeakObjectPtr<AActor> Victim) const
 	Movement->MaxWalkSpeed *= MovementSpeedMultiplier;
 	FTimerHandle RestoreTimer;
 	World->GetTimerManager().SetTimer(
-		RestoreTimer,
-		FTimerDelegate::CreateStatic(&UMovementSpeedDamageType::RestoreMovementSpeed, Victim, MovementSpeedMultiplier),
-		MovementSpeedDuration, false);
+	    RestoreTimer,
+	    FTimerDelegate::CreateStatic(&UMovementSpeedDamageType::RestoreMovementSpeed, Victim, MovementSpeedMultiplier),
+	    MovementSpeedDuration, false);
 }
 
 void UMovementSpeedDamageType::RestoreMovementSpeed(TWeakObjectPtr<AActor> Victim, float Multiplier)
 {
 	const AActor* Target = Victim.Get();
 	UCharacterMovementComponent* Movement =
-		Target ? Target->FindComponentByClass<UCharacterMovementComponent>() : nullptr;
+	    Target ? Target->FindComponentByClass<UCharacterMovementComponent>() : nullptr;
 	if (!Movement)
 	{
 		return;

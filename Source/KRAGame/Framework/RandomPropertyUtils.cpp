@@ -8,7 +8,8 @@ IMPLEMENT_STRUCT(FRandomPropertyFloat, KRAGAME_PACKAGE)
 
 int32 URandomPropertyUtils::ResolveRandomPropertyInt(const FRandomPropertyInt& Property, int32 BuyPoints)
 {
-	const float Sum = Property.PointBuyValueCurve.Eval(static_cast<float>(BuyPoints)) + static_cast<float>(Property.BaseValue);
+	const float Sum =
+	    Property.PointBuyValueCurve.Eval(static_cast<float>(BuyPoints)) + static_cast<float>(Property.BaseValue);
 	return FMath::TruncToInt(Sum);
 }
 

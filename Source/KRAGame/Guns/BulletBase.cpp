@@ -20,7 +20,7 @@ void ABulletBase::SetReferencedDamagingActor(AActor* ReferencedActor)
 bool ABulletBase::IsIgnoredType(const UClass* ActorClass) const
 {
 	return ActorClass && IgnoredTypes.ContainsByPredicate([ActorClass](const TSubclassOf<AActor>& Ignored)
-														  { return Ignored && ActorClass->IsChildOf(Ignored.Get()); });
+	                                                      { return Ignored && ActorClass->IsChildOf(Ignored.Get()); });
 }
 
 void ABulletBase::DealDamage(AActor* Victim, float Amount)

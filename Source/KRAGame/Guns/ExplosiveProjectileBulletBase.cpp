@@ -1,9 +1,9 @@
 #include "Guns/ExplosiveProjectileBulletBase.h"
 
 #include "Components/PrimitiveComponent.h"
+#include "KRAGame.h"
 #include "Kismet/GameplayStatics.h"
 #include "Kismet/KismetSystemLibrary.h"
-#include "KRAGame.h"
 #include "Niagara/NiagaraFunctionLibrary.h"
 
 IMPLEMENT_ABSTRACT_CLASS(AExplosiveProjectileBulletBase, KRAGAME_PACKAGE)
@@ -49,17 +49,17 @@ void AExplosiveProjectileBulletBase::PlayExplosionEffects(const FVector& Centre)
 	if (ParticleSystem)
 	{
 		UNiagaraFunctionLibrary::SpawnSystemAtLocation(this, ParticleSystem.Get(), Centre, FRotator::ZeroRotator,
-													   FVector::OneVector, true, true, ENCPoolMethod::None, true);
+		                                               FVector::OneVector, true, true, ENCPoolMethod::None, true);
 	}
 	if (ExplosionSoundEffect)
 	{
 		UGameplayStatics::PlaySoundAtLocation(this, ExplosionSoundEffect.Get(), Centre, FRotator::ZeroRotator, 1.0f,
-											  1.0f, 0.0f, nullptr, nullptr);
+		                                      1.0f, 0.0f, nullptr, nullptr);
 	}
 }
 
 float AExplosiveProjectileBulletBase::GetExplosionDamage(const AActor& Victim, const UPrimitiveComponent& Component,
-														 const FVector& Centre) const
+                                                         const FVector& Centre) const
 {
 	const float Distance = FVector::Dist(GetRootLocation(Victim), Centre);
 	const float Falloff = 1.0f - (Distance - Component.Bounds.SphereRadius) / ExplosionRadius;

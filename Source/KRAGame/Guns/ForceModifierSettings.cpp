@@ -4,4 +4,4 @@
 #include "UObject/ReflectedTypes.h"
 
 IMPLEMENT_ENUM(EForceModifierSettings, KRAGAME_PACKAGE, TEXT("NoForce"), TEXT("ForceModifierTrue"),
-			   TEXT("ForceModifierFalse"))
+               TEXT("ForceModifierFalse"))

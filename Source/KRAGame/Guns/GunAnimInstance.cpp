@@ -14,10 +14,6 @@ void UGunAnimInstance::OnReload(float ReloadTime)
 	ReceiveReload(ReloadTime);
 }
 
-void UGunAnimInstance::ReceiveFire(float)
-{
-}
+void UGunAnimInstance::ReceiveFire(float) {}
 
-void UGunAnimInstance::ReceiveReload(float)
-{
-}
+void UGunAnimInstance::ReceiveReload(float) {}

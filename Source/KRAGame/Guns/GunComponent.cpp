@@ -135,7 +135,7 @@ void UGunComponent::Reload()
 {
 	UWorld* World = GetWorld();
 	if (!World || !bIsPrimaryWeapon || IsTimerRunning(ReloadTimerHandle) || LoadedAmmo >= MaxLoadedAmmo ||
-		UnloadedAmmo == 0)
+	    UnloadedAmmo == 0)
 	{
 		return;
 	}
@@ -344,7 +344,7 @@ void UGunComponent::PlayFireCameraShake() const
 		return;
 	}
 	CameraManager->PlayCameraShake(CameraShakeClass, FMath::Min(DamageMultiplier, MaxCameraShakeScale),
-								   ECameraAnimPlaySpace::CameraLocal, FRotator::ZeroRotator);
+	                               ECameraAnimPlaySpace::CameraLocal, FRotator::ZeroRotator);
 }
 
 void UGunComponent::ScheduleNextShot(float Interval)
@@ -385,26 +385,26 @@ FGunStats ResolveStats(const FGunArchetype& Archetype, const FGunRoll& Roll)
 {
 	FGunStats Stats;
 	Stats.MaxAmmo =
-		URandomPropertyUtils::ResolveRandomPropertyInt(Archetype.MaxAmmo, Roll.StatPoints[FGunArchetype::StatMaxAmmo]);
+	    URandomPropertyUtils::ResolveRandomPropertyInt(Archetype.MaxAmmo, Roll.StatPoints[FGunArchetype::StatMaxAmmo]);
 	Stats.MaxLoadedAmmo = URandomPropertyUtils::ResolveRandomPropertyInt(
-		Archetype.MaxLoadedAmmo, Roll.StatPoints[FGunArchetype::StatLoadedAmmo]);
+	    Archetype.MaxLoadedAmmo, Roll.StatPoints[FGunArchetype::StatLoadedAmmo]);
 	Stats.NumProjectiles = URandomPropertyUtils::ResolveRandomPropertyInt(
-		Archetype.NumProjectiles, Roll.StatPoints[FGunArchetype::StatNumProjectiles]);
-	Stats.ReloadTime = URandomPropertyUtils::ResolveRandomPropertyFloat(
-		Archetype.ReloadTime, Roll.StatPoints[FGunArchetype::StatReloadTime]);
-	Stats.FireRate =
-		URandomPropertyUtils::ResolveRandomPropertyFloat(Archetype.FireRate, Roll.StatPoints[FGunArchetype::StatFireRate]);
+	    Archetype.NumProjectiles, Roll.StatPoints[FGunArchetype::StatNumProjectiles]);
+	Stats.ReloadTime = URandomPropertyUtils::ResolveRandomPropertyFloat(Archetype.ReloadTime,
+	                                                                    Roll.StatPoints[FGunArchetype::StatReloadTime]);
+	Stats.FireRate = URandomPropertyUtils::ResolveRandomPropertyFloat(Archetype.FireRate,
+	                                                                  Roll.StatPoints[FGunArchetype::StatFireRate]);
 	Stats.AccuracyAngle = URandomPropertyUtils::ResolveRandomPropertyFloat(
-		Archetype.AccuracyAngle, Roll.StatPoints[FGunArchetype::StatAccuracyAngle]);
+	    Archetype.AccuracyAngle, Roll.StatPoints[FGunArchetype::StatAccuracyAngle]);
 	Stats.DamageMultiplier = URandomPropertyUtils::ResolveRandomPropertyFloat(
-		Archetype.DamageMultiplier, Roll.StatPoints[FGunArchetype::StatDamageMultiplier]);
+	    Archetype.DamageMultiplier, Roll.StatPoints[FGunArchetype::StatDamageMultiplier]);
 	return Stats;
 }
 
 // Where the layer function's parameters live in the material: a layer's by its layer index, a blend's by its blend
 // index. False for a function of another use or one that the material's layer stack does not hold.
 bool FindLayer(const UMaterialInterface& Material, const UMaterialFunctionInterface& Layer,
-			   EMaterialParameterAssociation& OutAssociation, int32& OutIndex)
+               EMaterialParameterAssociation& OutAssociation, int32& OutIndex)
 {
 	switch (Layer.GetMaterialFunctionUsage())
 	{
@@ -559,7 +559,7 @@ void UGunComponent::CopyGunFrom(UGunComponent* Other)
 }
 
 void UGunComponent::RestoreStatsAndModifiers(const FGunStats& Stats, int32 InLoadedAmmo, int32 InUnloadedAmmo,
-											 const TArray<TSubclassOf<UGunModifier>>& Classes)
+                                             const TArray<TSubclassOf<UGunModifier>>& Classes)
 {
 	ClearModifiers();
 	SetStats(Stats);
@@ -646,7 +646,7 @@ void UGunComponent::ResetElementMaterial()
 {
 	const int32 SlotIndex = GetMaterialIndex(ElementSlotName);
 	UMaterialInstanceDynamic* Element =
-		SlotIndex == INDEX_NONE ? nullptr : Cast<UMaterialInstanceDynamic>(GetMaterial(SlotIndex));
+	    SlotIndex == INDEX_NONE ? nullptr : Cast<UMaterialInstanceDynamic>(GetMaterial(SlotIndex));
 	if (!Element || !SecondaryMaterial)
 	{
 		return;
@@ -667,7 +667,7 @@ void UGunComponent::ResetElementMaterial()
 }
 
 void UGunComponent::SetFresnelParameters(UGunComponent* Gun, FLinearColor FresnelColor, float BaseReflectFraction,
-										 float Exponent)
+                                         float Exponent)
 {
 	const AKRAGameGameModeBase* GameMode = FindGameMode(Gun);
 	const UMaterialFunctionInterface* Layer = GameMode ? GameMode->GetFresnelMaterialLayer() : nullptr;
@@ -675,17 +675,17 @@ void UGunComponent::SetFresnelParameters(UGunComponent* Gun, FLinearColor Fresne
 	{
 		return;
 	}
-	SetLayerParameters(*Gun, *Layer,
-					   [&](UMaterialInstanceDynamic& Material, EMaterialParameterAssociation Association, int32 Index)
-					   {
-						   Material.SetVectorParameterValueByInfo(
-							   FMaterialParameterInfo(TEXT("FresnelColor"), Association, Index), FresnelColor);
-						   Material.SetScalarParameterValueByInfo(
-							   FMaterialParameterInfo(TEXT("FresnelBaseReflectFractionIn"), Association, Index),
-							   BaseReflectFraction);
-						   Material.SetScalarParameterValueByInfo(
-							   FMaterialParameterInfo(TEXT("FresnelExponent"), Association, Index), Exponent);
-					   });
+	SetLayerParameters(
+	    *Gun, *Layer,
+	    [&](UMaterialInstanceDynamic& Material, EMaterialParameterAssociation Association, int32 Index)
+	    {
+		    Material.SetVectorParameterValueByInfo(FMaterialParameterInfo(TEXT("FresnelColor"), Association, Index),
+		                                           FresnelColor);
+		    Material.SetScalarParameterValueByInfo(
+		        FMaterialParameterInfo(TEXT("FresnelBaseReflectFractionIn"), Association, Index), BaseReflectFraction);
+		    Material.SetScalarParameterValueByInfo(FMaterialParameterInfo(TEXT("FresnelExponent"), Association, Index),
+		                                           Exponent);
+	    });
 }
 
 void UGunComponent::SetViewmodelParameters(UGunComponent* Gun, bool bIsViewmodel, FVector CameraPosOffset)
@@ -696,19 +696,19 @@ void UGunComponent::SetViewmodelParameters(UGunComponent* Gun, bool bIsViewmodel
 	{
 		return;
 	}
-	SetLayerParameters(
-		*Gun, *Layer,
-		[&](UMaterialInstanceDynamic& Material, EMaterialParameterAssociation Association, int32 Index)
-		{
-			Material.SetScalarParameterValueByInfo(FMaterialParameterInfo(TEXT("bIsViewmodel"), Association, Index),
-												   bIsViewmodel ? 1.0f : 0.0f);
-			if (bIsViewmodel)
-			{
-				Material.SetVectorParameterValueByInfo(
-					FMaterialParameterInfo(TEXT("CameraPosOffset"), Association, Index),
-					FLinearColor(CameraPosOffset.X, CameraPosOffset.Y, CameraPosOffset.Z, 1.0f));
-			}
-		});
+	SetLayerParameters(*Gun, *Layer,
+	                   [&](UMaterialInstanceDynamic& Material, EMaterialParameterAssociation Association, int32 Index)
+	                   {
+		                   Material.SetScalarParameterValueByInfo(
+		                       FMaterialParameterInfo(TEXT("bIsViewmodel"), Association, Index),
+		                       bIsViewmodel ? 1.0f : 0.0f);
+		                   if (bIsViewmodel)
+		                   {
+			                   Material.SetVectorParameterValueByInfo(
+			                       FMaterialParameterInfo(TEXT("CameraPosOffset"), Association, Index),
+			                       FLinearColor(CameraPosOffset.X, CameraPosOffset.Y, CameraPosOffset.Z, 1.0f));
+		                   }
+	                   });
 }
 
 void UGunComponent::ResetLocation()
@@ -766,7 +766,7 @@ void UGunComponent::ShowDisplayData(const UGunDisplayData& DisplayData)
 	UIPreview = DisplayData.UIPreview;
 	SetModel(DisplayData.GunBaseMesh, DisplayData.AnimClass.Get());
 	if (const TObjectPtr<UMaterialInterface>* Primary =
-			URandomUtils::RandomArrayElement(DisplayData.PrimaryMaterials, KRAGame::GunGenerationStreamName))
+	        URandomUtils::RandomArrayElement(DisplayData.PrimaryMaterials, KRAGame::GunGenerationStreamName))
 	{
 		SetPrimaryMaterial(*Primary);
 	}

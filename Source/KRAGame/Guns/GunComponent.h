@@ -74,7 +74,7 @@ public:
 	// Replaces the modifiers by new ones of the classes, applied to the stats given as the gun's base stats, and
 	// then sets the ammunition, which is state that no modifier re-applies.
 	void RestoreStatsAndModifiers(const FGunStats& Stats, int32 InLoadedAmmo, int32 InUnloadedAmmo,
-								  const TArray<TSubclassOf<UGunModifier>>& Classes);
+	                              const TArray<TSubclassOf<UGunModifier>>& Classes);
 	// The stats as they were before the modifiers changed them.
 	FGunStats GetBaseStats() const;
 	const FString& GetGunName() const { return GunName; }
@@ -89,7 +89,7 @@ public:
 	// Puts the element's own emissive values back on its dynamic material, when it has one.
 	void ResetElementMaterial();
 	static void SetFresnelParameters(UGunComponent* Gun, FLinearColor FresnelColor, float BaseReflectFraction,
-									 float Exponent);
+	                                 float Exponent);
 	static void SetViewmodelParameters(UGunComponent* Gun, bool bIsViewmodel, FVector CameraPosOffset);
 	UFUNCTION(BlueprintCallable)
 	void ResetLocation();

@@ -63,14 +63,16 @@ void SpreadPoints(int32 Points, int32 Step, int32 (&StatPoints)[FGunArchetype::N
 	FRandomStream& Stream = GunGenerationStream();
 	for (int64 Remaining = static_cast<int64>(Points) + 1; Remaining > 0; --Remaining)
 	{
-		const int32 Stat = static_cast<int32>(static_cast<double>(Stream.GetFraction()) * static_cast<double>(FGunArchetype::NumStats));
+		const int32 Stat = static_cast<int32>(static_cast<double>(Stream.GetFraction()) *
+		                                      static_cast<double>(FGunArchetype::NumStats));
 		StatPoints[Stat] = WrappingAdd(StatPoints[Stat], Step);
 	}
 }
 
 bool SharesFilter(const UGunModifier& Modifier, const TArray<FName>& Filters)
 {
-	return Modifier.CompatibilityFilters.ContainsByPredicate([&Filters](FName Filter) { return Filters.Contains(Filter); });
+	return Modifier.CompatibilityFilters.ContainsByPredicate([&Filters](FName Filter)
+	                                                         { return Filters.Contains(Filter); });
 }
 
 // Walks down from the end, so that the candidate swapped into a freed slot has already been looked at.
@@ -108,10 +110,9 @@ const FGunArchetype* UGunGenManagerComponent::GetRandomUnlockedArchetype() const
 		return nullptr;
 	}
 	const TArray<FGunArchetype>& Archetypes = GunArchetypesAsset->GunArchetypes;
-	const int32 Unlocked = FMath::Min(
-		DifficultyData->GunGenAllowedArchetypesCurve.Resolve(Difficulty->GetCurrentFloor(), true,
-															 KRAGame::GunGenerationStreamName),
-		Archetypes.Num());
+	const int32 Unlocked = FMath::Min(DifficultyData->GunGenAllowedArchetypesCurve.Resolve(
+	                                      Difficulty->GetCurrentFloor(), true, KRAGame::GunGenerationStreamName),
+	                                  Archetypes.Num());
 	if (Unlocked <= 0)
 	{
 		return &Archetypes[0];
@@ -129,8 +130,8 @@ const FGunArchetype* UGunGenManagerComponent::GetRandomStarterArchetype() const
 }
 
 TArray<TSubclassOf<UGunModifier>> UGunGenManagerComponent::GetRandomModifiers(int32 PointBudget, float Chance,
-																				int32& OutCost,
-																				EForceModifierSettings Force) const
+                                                                              int32& OutCost,
+                                                                              EForceModifierSettings Force) const
 {
 	TArray<TSubclassOf<UGunModifier>> Drawn;
 	if (Force == EForceModifierSettings::ForceModifierFalse)
@@ -184,18 +185,18 @@ bool UGunGenManagerComponent::RollGun(const FGunArchetype& Archetype, bool bStar
 	const int32 Floor = Difficulty->GetCurrentFloor();
 	int32 DeductPoints = KRAGame::CVarNumPointsToDeduct.GetValueOnGameThread();
 
-	const int32 Points = FMath::Max(
-		DifficultyData->GunGenPointsCurve.Resolve(Floor, true, KRAGame::GunGenerationStreamName), 0);
+	const int32 Points =
+	    FMath::Max(DifficultyData->GunGenPointsCurve.Resolve(Floor, true, KRAGame::GunGenerationStreamName), 0);
 	Roll.GunPoints =
-		Archetype.bNerf ? FMath::TruncToInt(static_cast<float>(Points) * GameMode->CommonGunChance) : Points;
+	    Archetype.bNerf ? FMath::TruncToInt(static_cast<float>(Points) * GameMode->CommonGunChance) : Points;
 	int32 SpendPoints = WrappingAdd(Roll.GunPoints, DeductPoints);
 	Roll.ModifierChance = DifficultyData->GunGenModifierChanceCurve.Resolve(Floor, KRAGame::GunGenerationStreamName);
 
 	Roll.ModifierClasses =
-		GetRandomModifiers(SpendPoints, Roll.ModifierChance, Roll.ModifierCost, Archetype.ForceModifierSettings);
+	    GetRandomModifiers(SpendPoints, Roll.ModifierChance, Roll.ModifierCost, Archetype.ForceModifierSettings);
 	Roll.ModifierClasses.StableSort(
-		[](const TSubclassOf<UGunModifier>& Left, const TSubclassOf<UGunModifier>& Right)
-		{ return GetModifierSortKey(Left).Compare(GetModifierSortKey(Right), ESearchCase::IgnoreCase) < 0; });
+	    [](const TSubclassOf<UGunModifier>& Left, const TSubclassOf<UGunModifier>& Right)
+	    { return GetModifierSortKey(Left).Compare(GetModifierSortKey(Right), ESearchCase::IgnoreCase) < 0; });
 	Charge(Roll.ModifierCost, SpendPoints, DeductPoints);
 
 	Roll.BulletClass = *URandomUtils::RandomArrayElement(BulletTypes->BulletTypes, KRAGame::GunGenerationStreamName);
@@ -217,7 +218,7 @@ bool UGunGenManagerComponent::RollGun(const FGunArchetype& Archetype, bool bStar
 }
 
 FString UGunGenManagerComponent::MakeGunName(const FGunArchetype& Archetype, const FGunRoll& Roll,
-											 const FString& BulletWord) const
+                                             const FString& BulletWord) const
 {
 	FString Adjectives;
 	if (GunNamingSchemeDataAsset)
@@ -225,7 +226,7 @@ FString UGunGenManagerComponent::MakeGunName(const FGunArchetype& Archetype, con
 		for (int32 Stat = 0; Stat < FGunArchetype::NumStats; ++Stat)
 		{
 			Adjectives += UGunNamingSchemeDataAsset::GetNameAdjective(GunNamingSchemeDataAsset->GetNamingData(Stat),
-																	  Roll.StatPoints[Stat]);
+			                                                          Roll.StatPoints[Stat]);
 			if (!Adjectives.IsEmpty() && !Adjectives.EndsWith(TEXT(" ")))
 			{
 				Adjectives += TEXT(" ");

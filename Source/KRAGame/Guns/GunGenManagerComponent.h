@@ -49,7 +49,7 @@ public:
 	// Draws while the decaying chance holds and the budget lasts; the last modifier drawn may exceed the budget.
 	// Two modifiers that share a compatibility filter are never both drawn.
 	TArray<TSubclassOf<UGunModifier>> GetRandomModifiers(int32 PointBudget, float Chance, int32& OutCost,
-														 EForceModifierSettings Force) const;
+	                                                     EForceModifierSettings Force) const;
 	// False, with nothing drawn, when the floor's difficulty data or a bullet class to give the gun is missing.
 	bool RollGun(const FGunArchetype& Archetype, bool bStarter, FGunRoll& OutRoll) const;
 

@@ -24,6 +24,6 @@ void UGunHolderComponent::HandleGunChanged(TWeakObjectPtr<UGunComponent> Gun)
 		return;
 	}
 	const FVector SizeOrigin =
-		ChangedGun->GetSocketTransform(KRAGame::SizeOriginSocketName, RTS_Component).GetLocation();
+	    ChangedGun->GetSocketTransform(KRAGame::SizeOriginSocketName, RTS_Component).GetLocation();
 	ChangedGun->SetRelativeLocation(SizeOrigin - SizeOrigin * ChangedGun->GetRelativeScale3D());
 }

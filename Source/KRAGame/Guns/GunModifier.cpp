@@ -4,18 +4,10 @@
 
 IMPLEMENT_CLASS(UGunModifier, KRAGAME_PACKAGE)
 
-UGunModifier::UGunModifier() : ModifierName(TEXT("Modified"))
-{
-}
+UGunModifier::UGunModifier() : ModifierName(TEXT("Modified")) {}
 
-void UGunModifier::Apply(UGunComponent*)
-{
-}
+void UGunModifier::Apply(UGunComponent*) {}
 
-void UGunModifier::Reset(UGunComponent*)
-{
-}
+void UGunModifier::Reset(UGunComponent*) {}
 
-void UGunModifier::Tick(float)
-{
-}
+void UGunModifier::Tick(float) {}

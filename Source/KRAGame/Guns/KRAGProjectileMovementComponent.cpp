@@ -13,8 +13,8 @@ constexpr float TransformChangeTolerance = 1.e-4f;
 bool HasTransformChanged(const FTransform& Old, const FTransform& New)
 {
 	return !Old.GetLocation().Equals(New.GetLocation(), TransformChangeTolerance) ||
-		   !Old.GetRotation().Equals(New.GetRotation(), TransformChangeTolerance) ||
-		   !Old.GetScale3D().Equals(New.GetScale3D(), TransformChangeTolerance);
+	       !Old.GetRotation().Equals(New.GetRotation(), TransformChangeTolerance) ||
+	       !Old.GetScale3D().Equals(New.GetScale3D(), TransformChangeTolerance);
 }
 
 // Half-way between the two rotations, the short way round on each axis.
@@ -27,7 +27,7 @@ FQuat GetHalfWayRotation(const FQuat& Old, const FQuat& New)
 } // namespace
 
 bool UKRAGProjectileMovementComponent::MoveUpdatedComponentImpl(const FVector& Delta, const FQuat& NewRotation,
-																bool bSweep, FHitResult* OutHit, ETeleportType Teleport)
+                                                                bool bSweep, FHitResult* OutHit, ETeleportType Teleport)
 {
 	const FTransform OldTransform = UpdatedComponent->GetComponentTransform();
 	const bool bMoved = Super::MoveUpdatedComponentImpl(Delta, NewRotation, bSweep, OutHit, Teleport);
@@ -53,7 +53,7 @@ void UKRAGProjectileMovementComponent::ReportSweptHits(UPrimitiveComponent* Move
 	const FTransform& NewTransform = Moved->GetComponentTransform();
 	TArray<FHitResult> Hits;
 	World->ComponentSweepMulti(Hits, Moved, OldTransform.GetLocation(), NewTransform.GetLocation(),
-							   GetHalfWayRotation(OldTransform.GetRotation(), NewTransform.GetRotation()));
+	                           GetHalfWayRotation(OldTransform.GetRotation(), NewTransform.GetRotation()));
 	for (const FHitResult& Hit : Hits)
 	{
 		// A hit that ended the moved component ends its sweep: nothing behind it was reached.

@@ -19,7 +19,7 @@ public:
 
 protected:
 	bool MoveUpdatedComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit,
-								  ETeleportType Teleport) override;
+	                              ETeleportType Teleport) override;
 
 private:
 	void ReportSweptHits(UPrimitiveComponent* Moved, const FTransform& OldTransform);

@@ -35,12 +35,12 @@ AProjectileBulletBase::AProjectileBulletBase()
 	DamageCollider->SetCollisionResponseToChannel(ECC_GameTraceChannel2, ECR_Ignore);
 
 	ProjectileMovementComponent =
-		CreateDefaultSubobject<UKRAGProjectileMovementComponent>(TEXT("ProjectileMovementComponent"));
+	    CreateDefaultSubobject<UKRAGProjectileMovementComponent>(TEXT("ProjectileMovementComponent"));
 	ProjectileMovementComponent->InitialSpeed = DefaultInitialSpeed;
 	ProjectileMovementComponent->MaxSpeed = DefaultMaxSpeed;
 	ProjectileMovementComponent->ProjectileGravityScale = 0.0f;
 	ProjectileMovementComponent->OnUpdatedComponentOverlap.AddUObject(
-		this, &AProjectileBulletBase::ReceiveUpdatedComponentOverlap);
+	    this, &AProjectileBulletBase::ReceiveUpdatedComponentOverlap);
 
 	if (bAutoDestroy)
 	{
@@ -48,9 +48,7 @@ AProjectileBulletBase::AProjectileBulletBase()
 	}
 }
 
-void AProjectileBulletBase::BP_OnHitDamagableActor(AActor*, UPrimitiveComponent*)
-{
-}
+void AProjectileBulletBase::BP_OnHitDamagableActor(AActor*, UPrimitiveComponent*) {}
 
 void AProjectileBulletBase::OnHitActor(AActor* HitActor, UPrimitiveComponent*)
 {

@@ -7,7 +7,6 @@ namespace
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnValue, int32);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnDynamicValue, int32, Value);
 
-
 } // namespace
 
 TEST(MulticastDelegateTest, CallsLastBoundFirstAndSkipsDeadListeners)
@@ -17,7 +16,8 @@ TEST(MulticastDelegateTest, CallsLastBoundFirstAndSkipsDeadListeners)
 	UTestListener* Listeners[3] = {NewListener(TEXT("A")), NewListener(TEXT("B")), NewListener(TEXT("C"))};
 	for (UTestListener* Listener : Listeners)
 	{
-		OnValue.AddWeakLambda(Listener, [&Log, Listener](int32 Value) { Log.Add(FString::Printf("%s:%d", *Listener->GetName(), Value)); });
+		OnValue.AddWeakLambda(Listener, [&Log, Listener](int32 Value)
+		                      { Log.Add(FString::Printf("%s:%d", *Listener->GetName(), Value)); });
 	}
 	OnValue.Broadcast(1);
 	EXPECT_EQ(Log, (TArray<FString>{"C:1", "B:1", "A:1"}));
@@ -51,12 +51,12 @@ TEST(MulticastDelegateTest, BindingsRemovedOrAddedDuringBroadcastAreNotCalled)
 	FDelegateHandle FirstHandle = OnValue.AddLambda([&Log](int32) { Log.Add("first"); });
 	OnValue.AddLambda([&Log](int32) { Log.Add("second"); });
 	OnValue.AddLambda(
-		[&](int32)
-		{
-			Log.Add("third");
-			OnValue.Remove(FirstHandle);
-			OnValue.AddLambda([&Log](int32) { Log.Add("added"); });
-		});
+	    [&](int32)
+	    {
+		    Log.Add("third");
+		    OnValue.Remove(FirstHandle);
+		    OnValue.AddLambda([&Log](int32) { Log.Add("added"); });
+	    });
 	OnValue.Broadcast(0);
 	EXPECT_EQ(Log, (TArray<FString>{"third", "second"}));
 
@@ -87,11 +87,11 @@ TEST(MulticastDelegateTest, HandlerMayDestroyTheBroadcaster)
 	TArray<FString> Log;
 	OnValue->AddLambda([&Log](int32) { Log.Add("after"); });
 	OnValue->AddWeakLambda(Broadcaster,
-						   [&Log, Broadcaster](int32)
-						   {
-							   Log.Add("destroying");
-							   Broadcaster->MarkPendingKill();
-						   });
+	                       [&Log, Broadcaster](int32)
+	                       {
+		                       Log.Add("destroying");
+		                       Broadcaster->MarkPendingKill();
+	                       });
 	OnValue->Broadcast(0);
 	EXPECT_EQ(Log, (TArray<FString>{"destroying", "after"}));
 	delete OnValue;

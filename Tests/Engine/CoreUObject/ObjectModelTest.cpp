@@ -117,7 +117,8 @@ protected:
 	static void SetUpTestSuite()
 	{
 		static const TAssetRegistration<UTestListener> Asset(TEXT("/Game/Tests/DA_Listener.DA_Listener"),
-															  [](UTestListener& Listener) { Listener.Received.Add("built"); });
+		                                                     [](UTestListener& Listener)
+		                                                     { Listener.Received.Add("built"); });
 	}
 };
 
@@ -128,7 +129,9 @@ TEST_F(AssetLoadingTest, LoadsRegisteredAssetsOnceByFullOrShortPath)
 	EXPECT_EQ(Asset->GetPathName(), FString("/Game/Tests/DA_Listener.DA_Listener"));
 	EXPECT_EQ(Asset->Received.Num(), 1);
 	EXPECT_EQ(LoadObject<UTestListener>(nullptr, TEXT("/Game/Tests/DA_Listener")), Asset);
-	EXPECT_EQ(StaticLoadObject(UTestListener::StaticClass(), nullptr, TEXT("TestListener'/Game/Tests/DA_Listener.DA_Listener'")), Asset);
+	EXPECT_EQ(StaticLoadObject(UTestListener::StaticClass(), nullptr,
+	                           TEXT("TestListener'/Game/Tests/DA_Listener.DA_Listener'")),
+	          Asset);
 	EXPECT_EQ(Asset->Received.Num(), 1);
 }
 
@@ -137,7 +140,8 @@ TEST_F(AssetLoadingTest, UnknownPathsAndWrongTypesLoadAsNothing)
 	EXPECT_EQ(LoadObject<UTestListener>(nullptr, TEXT("/Game/Tests/Missing.Missing")), nullptr);
 	EXPECT_EQ(LoadObject<UTestPart>(nullptr, TEXT("/Game/Tests/DA_Listener.DA_Listener")), nullptr);
 	EXPECT_EQ(LoadObject<UTestPart>(nullptr, TEXT("")), nullptr);
-	EXPECT_EQ(LoadClass<UTestPart>(nullptr, TEXT("/Script/CoreUObjectTests.TestSpecialPart")), UTestSpecialPart::StaticClass());
+	EXPECT_EQ(LoadClass<UTestPart>(nullptr, TEXT("/Script/CoreUObjectTests.TestSpecialPart")),
+	          UTestSpecialPart::StaticClass());
 	EXPECT_EQ(LoadClass<UTestPart>(nullptr, TEXT("/Script/CoreUObjectTests.TestListener")), nullptr);
 	EXPECT_EQ(LoadClass<UTestPart>(nullptr, TEXT("/Script/CoreUObjectTests.Nothing")), nullptr);
 	const FSoftClassPath Path(UTestSpecialPart::StaticClass());

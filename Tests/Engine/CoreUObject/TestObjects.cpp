@@ -17,6 +17,6 @@ UTestListener::UTestListener(const FObjectInitializer& Initializer) : Super(Init
 }
 
 UTestListenerWithSpecialPart::UTestListenerWithSpecialPart(const FObjectInitializer& Initializer)
-	: Super(Initializer.SetDefaultSubobjectClass<UTestSpecialPart>(TEXT("Part")))
+    : Super(Initializer.SetDefaultSubobjectClass<UTestSpecialPart>(TEXT("Part")))
 {
 }

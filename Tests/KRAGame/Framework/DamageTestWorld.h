@@ -41,7 +41,7 @@ public:
 	AHealthTestActor();
 
 	float TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator,
-					 AActor* DamageCauser) override;
+	                 AActor* DamageCauser) override;
 
 	TObjectPtr<UHealthComponent> Health;
 };
@@ -55,7 +55,7 @@ public:
 	AHealthTestWalker();
 
 	float TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator,
-					 AActor* DamageCauser) override;
+	                 AActor* DamageCauser) override;
 
 	TObjectPtr<UHealthComponent> Health;
 };
@@ -156,12 +156,13 @@ protected:
 		return World->SpawnActor<T>(T::StaticClass(), Location);
 	}
 	// An actor whose health stands at CurrentHealth out of MaxHealth, with a recorder listening to it.
-	AHealthTestActor* SpawnWithHealth(float MaxHealth, float CurrentHealth, const FVector& Location = FVector::ZeroVector);
+	AHealthTestActor* SpawnWithHealth(float MaxHealth, float CurrentHealth,
+	                                  const FVector& Location = FVector::ZeroVector);
 	UHealthEventRecorder* Listen(UHealthComponent* Health);
 	TArray<AActor*> GetActorsOfClass(UClass* Class) const;
 
 	static float Hit(UHealthComponent* Health, float Amount, TSubclassOf<UDamageType> DamageTypeClass = nullptr,
-					 bool bOverrideMaxHealth = false)
+	                 bool bOverrideMaxHealth = false)
 	{
 		return Health->TakeDamage(Amount, FDamageEvent(DamageTypeClass), bOverrideMaxHealth);
 	}

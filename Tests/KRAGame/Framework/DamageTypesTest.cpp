@@ -82,11 +82,11 @@ TEST_F(DamageTypesTest, ParticlesMarkOnlyHitsThatReachALivingVulnerableTarget)
 		bool bExpectEffect;
 	};
 	const FCase Cases[] = {
-		{"damage", UTestStunDamageType::StaticClass(), 10, false, false, true},
-		{"healing", UTestStunDamageType::StaticClass(), -10, false, false, true},
-		{"refused by invincibility", UTestStunDamageType::StaticClass(), 10, true, false, false},
-		{"on the dead", UTestStunDamageType::StaticClass(), 10, false, true, false},
-		{"an engine damage type", UTestEngineDamageType::StaticClass(), 10, false, false, false},
+	    {"damage", UTestStunDamageType::StaticClass(), 10, false, false, true},
+	    {"healing", UTestStunDamageType::StaticClass(), -10, false, false, true},
+	    {"refused by invincibility", UTestStunDamageType::StaticClass(), 10, true, false, false},
+	    {"on the dead", UTestStunDamageType::StaticClass(), 10, false, true, false},
+	    {"an engine damage type", UTestEngineDamageType::StaticClass(), 10, false, false, false},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -118,8 +118,8 @@ TEST_F(DamageTypesTest, ParticlesMarkOnlyHitsThatReachALivingVulnerableTarget)
 
 TEST_F(DamageTypesTest, EffectsWithoutTheirTargetOnlyMarkTheVictim)
 {
-	for (UClass* DamageType : {UTestBurnDamageType::StaticClass(), UTestSlowDamageType::StaticClass(),
-							   UTestStunDamageType::StaticClass()})
+	for (UClass* DamageType :
+	     {UTestBurnDamageType::StaticClass(), UTestSlowDamageType::StaticClass(), UTestStunDamageType::StaticClass()})
 	{
 		SCOPED_TRACE(*DamageType->GetName());
 		ADamageTestProp* Prop = Spawn<ADamageTestProp>();
@@ -142,7 +142,7 @@ TEST_F(DamageTypesTest, AGoneVictimIsLeftAlone)
 	const int32 EffectsBefore = GetObjectsOfClass<UNiagaraComponent>().Num();
 
 	for (UClass* DamageType : {UTestBurnDamageType::StaticClass(), UTestSlowDamageType::StaticClass(),
-							   UTestStunDamageType::StaticClass(), UTestRemainsDamageType::StaticClass()})
+	                           UTestStunDamageType::StaticClass(), UTestRemainsDamageType::StaticClass()})
 	{
 		DefaultOf(DamageType)->OnApplied(Gone);
 		DefaultOf(DamageType)->OnKill(Gone);
@@ -209,11 +209,11 @@ TEST_F(DamageTypesTest, RemainsAreLeftWhereTheVictimDiedOnTheKillOnly)
 		bool bExpectRemains;
 	};
 	const FCase Cases[] = {
-		{"a wound", UTestRemainsDamageType::StaticClass(), {10}, false},
-		{"the kill", UTestRemainsDamageType::StaticClass(), {10, 10}, true},
-		{"hits on the dead", UTestRemainsDamageType::StaticClass(), {10, 10, 10}, true},
-		{"a kill by another game type", UTestStunDamageType::StaticClass(), {20}, false},
-		{"no class to spawn", USpawnActorOnKillDamageType::StaticClass(), {20}, false},
+	    {"a wound", UTestRemainsDamageType::StaticClass(), {10}, false},
+	    {"the kill", UTestRemainsDamageType::StaticClass(), {10, 10}, true},
+	    {"hits on the dead", UTestRemainsDamageType::StaticClass(), {10, 10, 10}, true},
+	    {"a kill by another game type", UTestStunDamageType::StaticClass(), {20}, false},
+	    {"no class to spawn", USpawnActorOnKillDamageType::StaticClass(), {20}, false},
 	};
 	const FVector DeathPlace(100, 200, 50);
 	for (const FCase& Case : Cases)
@@ -256,13 +256,13 @@ TEST(DamagingActorTest, ActorsDeclareThemselvesThroughTheInterfaceWithTheFlagCle
 TEST(DamageRegistrationTest, HealthAndDamageTypesRegisterUnderTheModulePackage)
 {
 	const TPair<const TCHAR*, UClass*> Expected[] = {
-		{TEXT("HealthComponent"), UHealthComponent::StaticClass()},
-		{TEXT("KRAGDamageType"), UKRAGDamageType::StaticClass()},
-		{TEXT("DOTDamageType"), UDOTDamageType::StaticClass()},
-		{TEXT("MovementSpeedDamageType"), UMovementSpeedDamageType::StaticClass()},
-		{TEXT("StunDamageType"), UStunDamageType::StaticClass()},
-		{TEXT("SpawnActorOnKillDamageType"), USpawnActorOnKillDamageType::StaticClass()},
-		{TEXT("DamagingActor"), UDamagingActor::StaticClass()},
+	    {TEXT("HealthComponent"), UHealthComponent::StaticClass()},
+	    {TEXT("KRAGDamageType"), UKRAGDamageType::StaticClass()},
+	    {TEXT("DOTDamageType"), UDOTDamageType::StaticClass()},
+	    {TEXT("MovementSpeedDamageType"), UMovementSpeedDamageType::StaticClass()},
+	    {TEXT("StunDamageType"), UStunDamageType::StaticClass()},
+	    {TEXT("SpawnActorOnKillDamageType"), USpawnActorOnKillDamageType::StaticClass()},
+	    {TEXT("DamagingActor"), UDamagingActor::StaticClass()},
 	};
 	for (const auto& [Name, Class] : Expected)
 	{

@@ -42,7 +42,8 @@ class GameInstanceTest : public FGameEngineFixture
 protected:
 	UKRAGGameInstance* StartFloor()
 	{
-		EXPECT_TRUE(StartEngine(UKRAGGameInstance::StaticClass(), ABP_KRAGGameMode::StaticClass(), TEXT("/Game/Levels/Floor")));
+		EXPECT_TRUE(
+		    StartEngine(UKRAGGameInstance::StaticClass(), ABP_KRAGGameMode::StaticClass(), TEXT("/Game/Levels/Floor")));
 		return GetGameInstance<UKRAGGameInstance>();
 	}
 };
@@ -72,11 +73,11 @@ TEST_P(IsNewHighScoreTest, ComparesWithTheEntryAtThePlaceAsked)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, IsNewHighScoreTest,
-						 ::testing::Values(FNewHighScoreCase{0, 5, 0, false}, FNewHighScoreCase{1, 5, 4, true},
-										   FNewHighScoreCase{100, 5, 5, false}, FNewHighScoreCase{101, 5, 5, true},
-										   FNewHighScoreCase{50, -1, 5, true}, FNewHighScoreCase{-5, -1, 0, false},
-										   FNewHighScoreCase{1000, 0, 0, false}, FNewHighScoreCase{1000, 0, 5, false},
-										   FNewHighScoreCase{450, 1, 5, false}, FNewHighScoreCase{501, 1, 5, true}));
+                         ::testing::Values(FNewHighScoreCase{0, 5, 0, false}, FNewHighScoreCase{1, 5, 4, true},
+                                           FNewHighScoreCase{100, 5, 5, false}, FNewHighScoreCase{101, 5, 5, true},
+                                           FNewHighScoreCase{50, -1, 5, true}, FNewHighScoreCase{-5, -1, 0, false},
+                                           FNewHighScoreCase{1000, 0, 0, false}, FNewHighScoreCase{1000, 0, 5, false},
+                                           FNewHighScoreCase{450, 1, 5, false}, FNewHighScoreCase{501, 1, 5, true}));
 
 TEST(HighScoreTableTest, TrimKeepsTheFiveHighestInDescendingOrder)
 {

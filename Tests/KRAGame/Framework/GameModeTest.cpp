@@ -12,7 +12,10 @@
 class FDifficultyManagerTestAccess
 {
 public:
-	static void SetCurrentFloor(UDifficultyManagerComponent& Manager, int32 Value) { Manager.SetCurrentFloor_BP(Value); }
+	static void SetCurrentFloor(UDifficultyManagerComponent& Manager, int32 Value)
+	{
+		Manager.SetCurrentFloor_BP(Value);
+	}
 };
 
 namespace
@@ -104,7 +107,8 @@ TEST_F(GameModeTest, DamagedRunSaveWithNothingCarriedStartsAFreshRun)
 {
 	StartFloor();
 	std::filesystem::create_directories(SavedDirectory.SaveGamePath("SaveFile").parent_path());
-	std::ofstream(SavedDirectory.SaveGamePath("SaveFile")) << "{\"SaveGameClass\": \"/Script/KRAGame.KRAGSaveGame\", \"Prop";
+	std::ofstream(SavedDirectory.SaveGamePath("SaveFile"))
+	    << "{\"SaveGameClass\": \"/Script/KRAGame.KRAGSaveGame\", \"Prop";
 	GetKRAGGameInstance()->TakeNextLoadFromFile();
 	ReloadLevel();
 	EXPECT_EQ(GetFloor(), 0);

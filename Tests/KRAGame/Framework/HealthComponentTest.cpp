@@ -21,19 +21,19 @@ struct FHealthChangeCase
 };
 
 const FHealthChangeCase HealthChangeCases[] = {
-	{"plain damage", 100, 100, 0, 0, 30, false, 70, 30, false},
-	{"floor holds one hit", 100, 50, 1, 0, 80, false, 1, 80, false},
-	{"hit at the floor goes through", 100, 1, 1, 0, 5, false, -4, 5, true},
-	{"overkill stops at zero", 100, 30, 0, 0, 50, false, 0, 50, true},
-	{"exact kill", 100, 30, 0, 0, 30, false, 0, 30, true},
-	{"nothing at zero health kills", 100, 0, 0, 0, 0, false, 0, 0, true},
-	{"nothing at positive health", 100, 50, 0, 0, 0, false, 50, 0, false},
-	{"damage keeps overheal", 100, 150, 0, 0, 10, false, 140, 10, false},
-	{"heal capped at max", 100, 90, 0, 0, -20, false, 100, -10, false},
-	{"heal past max when overridden", 100, 90, 0, 0, -20, true, 110, -20, false},
-	{"heal capped at overheal max", 100, 190, 0, 1, -20, false, 200, -10, false},
-	{"heal above the cap leaves health", 100, 150, 0, 0, -10, false, 150, 0, false},
-	{"heal at the cap does nothing", 100, 100, 0, 0, -10, false, 100, 0, false},
+    {"plain damage", 100, 100, 0, 0, 30, false, 70, 30, false},
+    {"floor holds one hit", 100, 50, 1, 0, 80, false, 1, 80, false},
+    {"hit at the floor goes through", 100, 1, 1, 0, 5, false, -4, 5, true},
+    {"overkill stops at zero", 100, 30, 0, 0, 50, false, 0, 50, true},
+    {"exact kill", 100, 30, 0, 0, 30, false, 0, 30, true},
+    {"nothing at zero health kills", 100, 0, 0, 0, 0, false, 0, 0, true},
+    {"nothing at positive health", 100, 50, 0, 0, 0, false, 50, 0, false},
+    {"damage keeps overheal", 100, 150, 0, 0, 10, false, 140, 10, false},
+    {"heal capped at max", 100, 90, 0, 0, -20, false, 100, -10, false},
+    {"heal past max when overridden", 100, 90, 0, 0, -20, true, 110, -20, false},
+    {"heal capped at overheal max", 100, 190, 0, 1, -20, false, 200, -10, false},
+    {"heal above the cap leaves health", 100, 150, 0, 0, -10, false, 150, 0, false},
+    {"heal at the cap does nothing", 100, 100, 0, 0, -10, false, 100, 0, false},
 };
 } // namespace
 
@@ -123,11 +123,11 @@ struct FInvincibilityCase
 TEST_F(HealthComponentTest, InvincibilityRefusesDamageButNeverHealing)
 {
 	const FInvincibilityCase Cases[] = {
-		{"never set", {}, true, false},
-		{"set once", {true}, true, true},
-		{"cleared below zero first", {false, false, true}, true, false},
-		{"set twice, cleared once", {true, true, false}, true, true},
-		{"owner cannot be damaged", {}, false, true},
+	    {"never set", {}, true, false},
+	    {"set once", {true}, true, true},
+	    {"cleared below zero first", {false, false, true}, true, false},
+	    {"set twice, cleared once", {true, true, false}, true, true},
+	    {"owner cannot be damaged", {}, false, true},
 	};
 	for (const FInvincibilityCase& Case : Cases)
 	{
@@ -196,13 +196,13 @@ TEST_F(HealthComponentTest, RegenerationAndOverhealDecayRunOverFrames)
 {
 	constexpr int32 Frames = 60;
 	const FOverTimeCase Cases[] = {
-		{"regenerates", 50, 0, 6, false, 56, 6, Frames},
-		{"regenerates up to max only", 99.95f, 0, 6, false, 100, 0.05f, 1},
-		{"overheal decays", 110, 0, 0, false, 107.5f, 0, Frames},
-		{"overheal decays to max and stops", 101.02f, 0, 0, false, 100, 0, 25},
-		{"overheal kept while allowed", 150, 1, 0, false, 150, 0, 0},
-		{"regeneration never cuts decaying overheal", 110, 0, 6, false, 107.5f, 0, Frames},
-		{"the dead neither regenerate nor decay", 0, 0, 6, true, 0, 0, 0},
+	    {"regenerates", 50, 0, 6, false, 56, 6, Frames},
+	    {"regenerates up to max only", 99.95f, 0, 6, false, 100, 0.05f, 1},
+	    {"overheal decays", 110, 0, 0, false, 107.5f, 0, Frames},
+	    {"overheal decays to max and stops", 101.02f, 0, 0, false, 100, 0, 25},
+	    {"overheal kept while allowed", 150, 1, 0, false, 150, 0, 0},
+	    {"regeneration never cuts decaying overheal", 110, 0, 6, false, 107.5f, 0, Frames},
+	    {"the dead neither regenerate nor decay", 0, 0, 6, true, 0, 0, 0},
 	};
 	for (const FOverTimeCase& Case : Cases)
 	{
@@ -253,7 +253,7 @@ TEST_F(HealthComponentTest, BeginPlayStartsFromStartingOrMaxHealthUnlessRestored
 	{
 		SCOPED_TRACE(testing::Message() << Case.StartingHealth << " / " << Case.RestoredHealth);
 		AHealthTestActor* Actor =
-			World->SpawnActorDeferred<AHealthTestActor>(AHealthTestActor::StaticClass(), FTransform::Identity);
+		    World->SpawnActorDeferred<AHealthTestActor>(AHealthTestActor::StaticClass(), FTransform::Identity);
 		Actor->Health->MaxHealth = 100;
 		Actor->Health->StartingHealth = Case.StartingHealth;
 		Actor->Health->CurrentHealth = Case.RestoredHealth;
@@ -281,10 +281,10 @@ struct FDamageOverTimeCase
 TEST_F(HealthComponentTest, DamageOverTimeTicksInQuarterSecondsAndEnds)
 {
 	const FDamageOverTimeCase Cases[] = {
-		{"whole seconds", 100, 8, 1.0f, {2, 2, 2, 2}, 0},
-		{"last portion shortened", 100, 8, 0.3f, {2, 0.4f}, 0},
-		{"single portion", 100, 4, 0.25f, {1}, 0},
-		{"kills and runs out silently", 3, 8, 1.0f, {2, 2}, 1},
+	    {"whole seconds", 100, 8, 1.0f, {2, 2, 2, 2}, 0},
+	    {"last portion shortened", 100, 8, 0.3f, {2, 0.4f}, 0},
+	    {"single portion", 100, 4, 0.25f, {1}, 0},
+	    {"kills and runs out silently", 3, 8, 1.0f, {2, 2}, 1},
 	};
 	for (const FDamageOverTimeCase& Case : Cases)
 	{

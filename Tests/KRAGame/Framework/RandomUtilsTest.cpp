@@ -1,7 +1,7 @@
+#include "Framework/RandomUtils.h"
 #include "Framework/DeviatedFloatCurve.h"
 #include "Framework/DeviatedIntCurve.h"
 #include "Framework/RandomPropertyUtils.h"
-#include "Framework/RandomUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -93,9 +93,9 @@ TEST_P(RandomIntegerInRangeTest, MatchesTheStreamAndAdvancesOnlyForAPositiveRang
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, RandomIntegerInRangeTest,
-						 ::testing::Values(FRangeCase{5, 5, true}, FRangeCase{5, 4, false}, FRangeCase{-10, 10, true},
-										   FRangeCase{MIN_int32, MAX_int32, false}, FRangeCase{0, MAX_int32, false},
-										   FRangeCase{MIN_int32 + 1, 0, false}, FRangeCase{MIN_int32 + 2, 0, true}));
+                         ::testing::Values(FRangeCase{5, 5, true}, FRangeCase{5, 4, false}, FRangeCase{-10, 10, true},
+                                           FRangeCase{MIN_int32, MAX_int32, false}, FRangeCase{0, MAX_int32, false},
+                                           FRangeCase{MIN_int32 + 1, 0, false}, FRangeCase{MIN_int32 + 2, 0, true}));
 
 TEST(RandomUtilsTest, RandomArrayElementIsUniformAndLeavesTheStreamForAnEmptyArray)
 {

@@ -56,19 +56,24 @@ UClass* const Wall = ABP_Wall::StaticClass();
 UClass* const OtherBullet = AGunTestTaggedBullet::StaticClass();
 
 const FHitCase HitCases[] = {
-	{"QueryOnlyHitbox", "is hurt and passed through", {{Target, 150, 10}}, {}, true, true, 0},
-	{"PhysicsHitbox", "is hurt and ends the bullet", {{SolidTarget, 150, 10}}, {}, true, false, 1},
-	{"UntaggedWall", "ends the bullet unhurt", {{Wall, 150, 0}}, {}, true, false, 1},
-	{"IgnoredClass", "passes unharmed", {{Target, 150, 0}}, {Target}, true, true, 0},
-	{"IgnoredSubclass", "passes unharmed, solid as it is", {{SolidTarget, 150, 0}}, {Target}, true, true, 0},
-	{"IgnoringOff", "hurts the ignored class", {{Target, 150, 10}}, {Target}, false, true, 0},
-	{"OtherBullet", "passes unharmed, solid as it is", {{OtherBullet, 150, 0}}, {}, true, true, 0},
-	{"OtherBulletIgnoringOff", "is hurt and ends the bullet", {{OtherBullet, 150, 10}}, {}, false, false, 1},
-	{"TwoHitboxesInOneMove", "are both hurt, in order", {{Target, 100, 10}, {Target, 220, 10}}, {}, true, true, 0},
-	{"PhysicsHitEndsTheSweep", "and nothing behind it is hurt", {{SolidTarget, 100, 10}, {Target, 220, 0}}, {}, true,
-	 false, 1},
-	{"WallEndsTheSweep", "and nothing behind it is hurt", {{Wall, 100, 0}, {Target, 220, 0}}, {}, true, false, 1},
-	{"SecondWall", "leaves no second decal", {{Wall, 100, 0}, {Wall, 220, 0}}, {}, true, false, 1},
+    {"QueryOnlyHitbox", "is hurt and passed through", {{Target, 150, 10}}, {}, true, true, 0},
+    {"PhysicsHitbox", "is hurt and ends the bullet", {{SolidTarget, 150, 10}}, {}, true, false, 1},
+    {"UntaggedWall", "ends the bullet unhurt", {{Wall, 150, 0}}, {}, true, false, 1},
+    {"IgnoredClass", "passes unharmed", {{Target, 150, 0}}, {Target}, true, true, 0},
+    {"IgnoredSubclass", "passes unharmed, solid as it is", {{SolidTarget, 150, 0}}, {Target}, true, true, 0},
+    {"IgnoringOff", "hurts the ignored class", {{Target, 150, 10}}, {Target}, false, true, 0},
+    {"OtherBullet", "passes unharmed, solid as it is", {{OtherBullet, 150, 0}}, {}, true, true, 0},
+    {"OtherBulletIgnoringOff", "is hurt and ends the bullet", {{OtherBullet, 150, 10}}, {}, false, false, 1},
+    {"TwoHitboxesInOneMove", "are both hurt, in order", {{Target, 100, 10}, {Target, 220, 10}}, {}, true, true, 0},
+    {"PhysicsHitEndsTheSweep",
+     "and nothing behind it is hurt",
+     {{SolidTarget, 100, 10}, {Target, 220, 0}},
+     {},
+     true,
+     false,
+     1},
+    {"WallEndsTheSweep", "and nothing behind it is hurt", {{Wall, 100, 0}, {Target, 220, 0}}, {}, true, false, 1},
+    {"SecondWall", "leaves no second decal", {{Wall, 100, 0}, {Wall, 220, 0}}, {}, true, false, 1},
 };
 
 class BulletHitTableTest : public GunTestWorld, public ::testing::WithParamInterface<FHitCase>
@@ -91,7 +96,7 @@ TEST_P(BulletHitTableTest, SweptHitsFollowTagsCollisionAndIgnoredTypes)
 		Obstacles.Add(Actor);
 	}
 	AGunTestRecordingBullet* Bullet =
-		SpawnBullet<AGunTestRecordingBullet>(FVector::ZeroVector, FRotator::ZeroRotator, OneMoveSpeed);
+	    SpawnBullet<AGunTestRecordingBullet>(FVector::ZeroVector, FRotator::ZeroRotator, OneMoveSpeed);
 	Bullet->IgnoredTypes = Case.IgnoredTypes;
 	Bullet->bRespectIgnoredTypes = Case.bRespectIgnoredTypes;
 	const TWeakObjectPtr<AGunTestRecordingBullet> WeakBullet(Bullet);
@@ -114,7 +119,7 @@ TEST_P(BulletHitTableTest, SweptHitsFollowTagsCollisionAndIgnoredTypes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Guns, BulletHitTableTest, ::testing::ValuesIn(HitCases),
-						 [](const ::testing::TestParamInfo<FHitCase>& Info) { return Info.param.Name; });
+                         [](const ::testing::TestParamInfo<FHitCase>& Info) { return Info.param.Name; });
 
 TEST_F(BulletHitTest, QueryOnlyHitboxIsHurtOnEveryMoveThatTouchesIt)
 {
@@ -133,7 +138,7 @@ TEST_F(BulletHitTest, HitsWithoutComponentOrActorAreSkipped)
 {
 	ABP_SolidTarget* Solid = Spawn<ABP_SolidTarget>(FVector(500.0f, 0.0f, 0.0f));
 	AGunTestRecordingBullet* Bullet =
-		SpawnBullet<AGunTestRecordingBullet>(FVector::ZeroVector, FRotator::ZeroRotator, 2000.0f);
+	    SpawnBullet<AGunTestRecordingBullet>(FVector::ZeroVector, FRotator::ZeroRotator, 2000.0f);
 	FHitResult NoComponent;
 	NoComponent.Actor = Solid;
 	FHitResult NoActor;
@@ -200,7 +205,7 @@ TEST_F(BulletHitTest, ImpactDecalFacesIntoTheSurfaceWithAQuarterTurnRoll)
 TEST_F(BulletHitTest, BulletEndsAtTheEndOfItsLifeSpan)
 {
 	const TWeakObjectPtr<ABP_PlainBullet> Bullet =
-		SpawnBullet<ABP_PlainBullet>(FVector::ZeroVector, FRotator::ZeroRotator, 2000.0f);
+	    SpawnBullet<ABP_PlainBullet>(FVector::ZeroVector, FRotator::ZeroRotator, 2000.0f);
 
 	StepSeconds(2.4f);
 	EXPECT_TRUE(Bullet.IsValid());

@@ -21,12 +21,12 @@ struct FFalloffCase
 // The content's blast: radius 200, 10 at the centre; a multiplier of 2; the target's hitbox has a radius of 50.
 // Damage = clamp((1 - (distance - 50) / 200) * 10, 0, 10) * 2.
 const FFalloffCase FalloffCases[] = {
-	{"inside the bounds the centre damage is the cap", 40.0f, 20.0f, false},
-	{"at the bounds' edge the centre damage is whole", 50.0f, 20.0f, false},
-	{"half-way out half of it", 150.0f, 10.0f, false},
-	{"a quarter of the way out three quarters", 100.0f, 15.0f, false},
-	{"at the radius beyond the bounds nothing", 250.0f, 0.0f, false},
-	{"an ignored class takes nothing", 150.0f, 0.0f, true},
+    {"inside the bounds the centre damage is the cap", 40.0f, 20.0f, false},
+    {"at the bounds' edge the centre damage is whole", 50.0f, 20.0f, false},
+    {"half-way out half of it", 150.0f, 10.0f, false},
+    {"a quarter of the way out three quarters", 100.0f, 15.0f, false},
+    {"at the radius beyond the bounds nothing", 250.0f, 0.0f, false},
+    {"an ignored class takes nothing", 150.0f, 0.0f, true},
 };
 
 float TotalDamage(const ABP_Target& Target)
@@ -42,7 +42,7 @@ float TotalDamage(const ABP_Target& Target)
 TArray<UNiagaraComponent*> FindEffectsOf(const UNiagaraSystem* System)
 {
 	return GetObjectsOfClass<UNiagaraComponent>().FilterByPredicate(
-		[System](const UNiagaraComponent* Effect) { return IsValid(Effect) && Effect->GetAsset() == System; });
+	    [System](const UNiagaraComponent* Effect) { return IsValid(Effect) && Effect->GetAsset() == System; });
 }
 } // namespace
 
@@ -75,7 +75,7 @@ TEST_F(ExplosionTest, ExplodesWhereItsLifeSpanEnds)
 	constexpr float OneMove = 2000.0f / 60.0f;
 	ABP_Target* Target = Spawn<ABP_Target>(Expected + FVector(0.0f, 150.0f, 0.0f));
 	const TWeakObjectPtr<ABP_ExplosiveBullet> Bullet =
-		SpawnBullet<ABP_ExplosiveBullet>(FVector::ZeroVector, FRotator::ZeroRotator, 2000.0f);
+	    SpawnBullet<ABP_ExplosiveBullet>(FVector::ZeroVector, FRotator::ZeroRotator, 2000.0f);
 	const UNiagaraSystem* System = Bullet->ParticleSystem.Get();
 	const USoundBase* Sound = Bullet->ExplosionSoundEffect.Get();
 	ASSERT_TRUE(System && Sound);
@@ -102,7 +102,7 @@ TEST_F(ExplosionTest, ExplodesOnTheHitThatEndsItAfterItsDirectHit)
 {
 	ABP_SolidTarget* Target = Spawn<ABP_SolidTarget>(FVector(300.0f, 0.0f, 0.0f));
 	const TWeakObjectPtr<ABP_ExplosiveBullet> Bullet =
-		SpawnBullet<ABP_ExplosiveBullet>(FVector::ZeroVector, FRotator::ZeroRotator, 2000.0f);
+	    SpawnBullet<ABP_ExplosiveBullet>(FVector::ZeroVector, FRotator::ZeroRotator, 2000.0f);
 
 	StepFrames(10);
 

@@ -19,12 +19,12 @@ struct FReloadCase
 
 // A clip of 6 throughout.
 const FReloadCase ReloadCases[] = {
-	{"a short reserve gives what it has", 30, 4, 1, 1.0f, 5, 0},
-	{"a large reserve fills the clip", 30, 4, 10, 1.0f, 6, 8},
-	{"an empty clip takes a whole clip", 30, 0, 24, 1.0f, 6, 18},
-	{"infinite ammunition fills the clip and keeps the reserve", -1, 4, -1, 1.0f, 6, -1},
-	{"no reload time reloads at once", 30, 4, 10, 0.0f, 6, 8},
-	{"a negative reload time reloads at once", 30, 4, 10, -1.0f, 6, 8},
+    {"a short reserve gives what it has", 30, 4, 1, 1.0f, 5, 0},
+    {"a large reserve fills the clip", 30, 4, 10, 1.0f, 6, 8},
+    {"an empty clip takes a whole clip", 30, 0, 24, 1.0f, 6, 18},
+    {"infinite ammunition fills the clip and keeps the reserve", -1, 4, -1, 1.0f, 6, -1},
+    {"no reload time reloads at once", 30, 4, 10, 0.0f, 6, 8},
+    {"a negative reload time reloads at once", 30, 4, 10, -1.0f, 6, 8},
 };
 
 struct FRefusalCase
@@ -36,9 +36,9 @@ struct FRefusalCase
 };
 
 const FRefusalCase RefusalCases[] = {
-	{"a full clip", 6, 10, true},
-	{"an empty reserve", 2, 0, true},
-	{"an inactive gun", 2, 10, false},
+    {"a full clip", 6, 10, true},
+    {"an empty reserve", 2, 0, true},
+    {"an inactive gun", 2, 10, false},
 };
 } // namespace
 

@@ -101,7 +101,7 @@ TEST_F(GunComponentTest, ModifiersAreAppliedTickedWhileActiveAndResetInOrderWhen
 	EXPECT_EQ(First->AppliedTo.Get(), Gun);
 	EXPECT_EQ(Gun->GetModifiers().Num(), 2);
 	EXPECT_EQ(Gun->GetModifierClasses(),
-			  (TArray<TSubclassOf<UGunModifier>>{UGunTestModifier::StaticClass(), UGunTestModifier::StaticClass()}));
+	          (TArray<TSubclassOf<UGunModifier>>{UGunTestModifier::StaticClass(), UGunTestModifier::StaticClass()}));
 
 	StepFrames(3);
 	Gun->SetIsPrimaryWeapon(false);

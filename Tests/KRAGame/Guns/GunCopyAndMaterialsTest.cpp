@@ -19,9 +19,9 @@ const TCHAR* const FresnelLayerPath = TEXT("/Game/Tests/Guns/ML_TestFresnel.ML_T
 const TCHAR* const ViewmodelLayerPath = TEXT("/Game/Tests/Guns/ML_TestViewmodel.ML_TestViewmodel");
 
 const TAssetRegistration<UMaterialFunctionMaterialLayerBlend> FresnelLayer(FresnelLayerPath,
-																		   [](UMaterialFunctionMaterialLayerBlend&) {});
-const TAssetRegistration<UMaterialFunctionMaterialLayerBlend> ViewmodelLayer(ViewmodelLayerPath,
-																			 [](UMaterialFunctionMaterialLayerBlend&) {});
+                                                                           [](UMaterialFunctionMaterialLayerBlend&) {});
+const TAssetRegistration<UMaterialFunctionMaterialLayerBlend>
+    ViewmodelLayer(ViewmodelLayerPath, [](UMaterialFunctionMaterialLayerBlend&) {});
 
 UMaterialInterface* GetSlotMaterial(const UGunComponent& Gun, FName Slot)
 {
@@ -248,11 +248,11 @@ struct FLayerCase
 };
 
 const FLayerCase LayerCases[] = {
-	{"LayerByItsLayerIndex", EMaterialFunctionUsage::MaterialLayer, LayerParameter, LayerParameter, 2},
-	{"BlendByItsBlendIndex", EMaterialFunctionUsage::MaterialLayerBlend, BlendParameter, BlendParameter, 1},
-	{"PlainFunctionSetsNothing", EMaterialFunctionUsage::Default, BlendParameter, GlobalParameter, INDEX_NONE},
-	{"LayerNotInTheStackSetsNothing", EMaterialFunctionUsage::MaterialLayerBlend, GlobalParameter, GlobalParameter,
-	 INDEX_NONE},
+    {"LayerByItsLayerIndex", EMaterialFunctionUsage::MaterialLayer, LayerParameter, LayerParameter, 2},
+    {"BlendByItsBlendIndex", EMaterialFunctionUsage::MaterialLayerBlend, BlendParameter, BlendParameter, 1},
+    {"PlainFunctionSetsNothing", EMaterialFunctionUsage::Default, BlendParameter, GlobalParameter, INDEX_NONE},
+    {"LayerNotInTheStackSetsNothing", EMaterialFunctionUsage::MaterialLayerBlend, GlobalParameter, GlobalParameter,
+     INDEX_NONE},
 };
 
 class GunLayerParameterTest : public GunCopyTest, public ::testing::WithParamInterface<FLayerCase>
@@ -334,7 +334,7 @@ TEST_P(GunLayerParameterTest, FresnelParametersLandOnTheLayersAssociationAndInde
 }
 
 INSTANTIATE_TEST_SUITE_P(Guns, GunLayerParameterTest, ::testing::ValuesIn(LayerCases),
-						 [](const ::testing::TestParamInfo<FLayerCase>& Info) { return Info.param.Name; });
+                         [](const ::testing::TestParamInfo<FLayerCase>& Info) { return Info.param.Name; });
 
 TEST_F(GunLayerParameterTest, ViewmodelOffsetIsSetOnlyForTheViewmodel)
 {

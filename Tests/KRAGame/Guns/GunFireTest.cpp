@@ -37,10 +37,10 @@ TArray<int32> EveryNthFrame(int32 Step, int32 Last)
 
 // At 60 frames a second: 2 shots a second is one shot per 30 frames, 10 a second one per 6.
 const FCadenceCase CadenceCases[] = {
-	{"semi-automatic refuses a press inside its interval", false, 2.0f, {0, 29, 31}, INDEX_NONE, {0, 31}},
-	{"semi-automatic without a rate fires on every press", false, 0.0f, {0, 1, 2}, INDEX_NONE, {0, 1, 2}},
-	{"automatic without a rate fires every frame while held", true, 0.0f, {0}, 10, EveryNthFrame(1, 10)},
-	{"automatic fires once per interval while held", true, 10.0f, {0}, 60, EveryNthFrame(6, 60)},
+    {"semi-automatic refuses a press inside its interval", false, 2.0f, {0, 29, 31}, INDEX_NONE, {0, 31}},
+    {"semi-automatic without a rate fires on every press", false, 0.0f, {0, 1, 2}, INDEX_NONE, {0, 1, 2}},
+    {"automatic without a rate fires every frame while held", true, 0.0f, {0}, 10, EveryNthFrame(1, 10)},
+    {"automatic fires once per interval while held", true, 10.0f, {0}, 60, EveryNthFrame(6, 60)},
 };
 } // namespace
 
@@ -167,8 +167,8 @@ TEST_F(GunFireTest, ShotsWithoutBulletsStillSpendAmmunition)
 		int32 ExpectedShots;
 	};
 	const FCase Cases[] = {
-		{"no projectiles raise an empty shot", 0, true, 1},
-		{"no bullet classes raise no shot", 3, false, 0},
+	    {"no projectiles raise an empty shot", 0, true, 1},
+	    {"no bullet classes raise no shot", 3, false, 0},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -287,13 +287,13 @@ TEST_F(GunFireTest, ListenersMayMoveOrEndBulletsBeforeTheyFinishSpawning)
 	const FVector Moved(0.0f, 500.0f, 0.0f);
 	const FRotator Turned(0.0f, 90.0f, 0.0f);
 	Gun->OnFired.AddLambda(
-		[&](TArray<TWeakObjectPtr<ABulletBase>> Bullets)
-		{
-			ASSERT_EQ(Bullets.Num(), 3);
-			EXPECT_FALSE(Bullets[0]->HasActorBegunPlay());
-			Bullets[0]->SetActorLocationAndRotation(Moved, Turned);
-			Bullets[1]->Destroy();
-		});
+	    [&](TArray<TWeakObjectPtr<ABulletBase>> Bullets)
+	    {
+		    ASSERT_EQ(Bullets.Num(), 3);
+		    EXPECT_FALSE(Bullets[0]->HasActorBegunPlay());
+		    Bullets[0]->SetActorLocationAndRotation(Moved, Turned);
+		    Bullets[1]->Destroy();
+	    });
 
 	PressFire(Gun);
 

@@ -25,7 +25,7 @@ int32 SumOf(const FGunRoll& Roll)
 bool HasClass(const TArray<TSubclassOf<UGunModifier>>& Classes, const TCHAR* ClassName)
 {
 	return Classes.ContainsByPredicate([ClassName](const TSubclassOf<UGunModifier>& Class)
-									   { return Class && Class->GetName() == ClassName; });
+	                                   { return Class && Class->GetName() == ClassName; });
 }
 } // namespace
 
@@ -43,7 +43,7 @@ TEST_F(GunGenManagerTest, GameModeCreatesTheGeneratorWithTheProjectsGunContent)
 	EXPECT_FALSE(GunGen->IsComponentTickEnabled());
 	EXPECT_FLOAT_EQ(GunGen->GunModifierChanceDecay, 0.5f);
 	ASSERT_TRUE(GunGen->GunArchetypesAsset && GunGen->StarterGunArchetypesAsset && GunGen->BulletTypesAsset &&
-				GunGen->StarterBulletTypesAsset && GunGen->GunModifierDataAsset && GunGen->GunNamingSchemeDataAsset);
+	            GunGen->StarterBulletTypesAsset && GunGen->GunModifierDataAsset && GunGen->GunNamingSchemeDataAsset);
 	for (const FGunArchetype& Starter : GunGen->StarterGunArchetypesAsset->GunArchetypes)
 	{
 		EXPECT_TRUE(Starter.ArchetypeName.ToString().Contains(TEXT("Peashooter"))) << *Starter.ArchetypeName.ToString();
@@ -65,7 +65,7 @@ TEST_P(GunArchetypeUnlockTest, DeeperFloorsUnlockArchetypesFromTheFront)
 	GetDifficulty()->CurrentFloor = GetParam().Floor;
 	const FDeviatedIntCurve& Allowed = GetDifficultyData()->GunGenAllowedArchetypesCurve;
 	ASSERT_EQ(FMath::Min(Allowed.Resolve(GetParam().Floor, false, NAME_None), GetArchetypes().Num()),
-			  GetParam().ExpectedUnlocked);
+	          GetParam().ExpectedUnlocked);
 	for (const int32 Seed : {1, 77, 4242})
 	{
 		FRandomStream& Stream = SeedGunGeneration(Seed);
@@ -78,7 +78,8 @@ TEST_P(GunArchetypeUnlockTest, DeeperFloorsUnlockArchetypesFromTheFront)
 }
 
 INSTANTIATE_TEST_SUITE_P(Guns, GunArchetypeUnlockTest,
-						 ::testing::Values(FUnlockCase{0, 1}, FUnlockCase{2, 2}, FUnlockCase{4, 3}, FUnlockCase{10, 4}));
+                         ::testing::Values(FUnlockCase{0, 1}, FUnlockCase{2, 2}, FUnlockCase{4, 3},
+                                           FUnlockCase{10, 4}));
 
 TEST_F(GunGenManagerTest, ArchetypeChoiceWithoutArchetypesOrUnlocks)
 {
@@ -93,7 +94,7 @@ TEST_F(GunGenManagerTest, ArchetypeChoiceWithoutArchetypesOrUnlocks)
 	FRandomStream StarterExpected = Stream;
 	const TArray<FGunArchetype>& Starters = GetGunGen()->StarterGunArchetypesAsset->GunArchetypes;
 	EXPECT_EQ(GetGunGen()->GetRandomStarterArchetype(),
-			  &Starters[FMath::TruncToInt(StarterExpected.GetFraction() * static_cast<float>(Starters.Num()))]);
+	          &Starters[FMath::TruncToInt(StarterExpected.GetFraction() * static_cast<float>(Starters.Num()))]);
 	EXPECT_EQ(Stream.GetCurrentSeed(), StarterExpected.GetCurrentSeed());
 
 	UGunGenManagerComponent* Detached = NewObject<UGunGenManagerComponent>();
@@ -117,9 +118,9 @@ struct FForceCase
 };
 
 const FForceCase ForceCases[] = {
-	{"ForcedFalseNeverDraws", EForceModifierSettings::ForceModifierFalse, AlwaysDraw, 0, 0},
-	{"ForcedTrueDrawsOneWithoutChance", EForceModifierSettings::ForceModifierTrue, 0.0f, 1, 2},
-	{"ByChanceDrawsNoneWithoutChance", EForceModifierSettings::NoForce, 0.0f, 0, 1},
+    {"ForcedFalseNeverDraws", EForceModifierSettings::ForceModifierFalse, AlwaysDraw, 0, 0},
+    {"ForcedTrueDrawsOneWithoutChance", EForceModifierSettings::ForceModifierTrue, 0.0f, 1, 2},
+    {"ByChanceDrawsNoneWithoutChance", EForceModifierSettings::NoForce, 0.0f, 0, 1},
 };
 
 class GunModifierForceTest : public GunGenManagerTest, public ::testing::WithParamInterface<FForceCase>
@@ -147,7 +148,7 @@ TEST_P(GunModifierForceTest, ForcedSettingsDecideTheFirstDraw)
 }
 
 INSTANTIATE_TEST_SUITE_P(Guns, GunModifierForceTest, ::testing::ValuesIn(ForceCases),
-						 [](const ::testing::TestParamInfo<FForceCase>& Info) { return Info.param.Name; });
+                         [](const ::testing::TestParamInfo<FForceCase>& Info) { return Info.param.Name; });
 
 TEST_F(GunGenManagerTest, ModifiersSharingAFilterNeverMeetOnOneGun)
 {
@@ -156,11 +157,11 @@ TEST_F(GunGenManagerTest, ModifiersSharingAFilterNeverMeetOnOneGun)
 		SeedGunGeneration(Seed);
 		int32 Cost = 0;
 		const TArray<TSubclassOf<UGunModifier>> Drawn =
-			GetGunGen()->GetRandomModifiers(1000, AlwaysDraw, Cost, EForceModifierSettings::NoForce);
+		    GetGunGen()->GetRandomModifiers(1000, AlwaysDraw, Cost, EForceModifierSettings::NoForce);
 		// Four candidates, two of which share "PointMultiplier": every draw ends with the three that fit.
 		EXPECT_EQ(Drawn.Num(), 3) << "seed " << Seed;
 		EXPECT_FALSE(HasClass(Drawn, TEXT("BP_LuckyModifier_C")) && HasClass(Drawn, TEXT("BP_FortunateModifier_C")))
-			<< "seed " << Seed;
+		    << "seed " << Seed;
 		EXPECT_TRUE(HasClass(Drawn, TEXT("BP_HeavyModifier_C")) && HasClass(Drawn, TEXT("BP_HastyModifier_C")));
 	}
 }
@@ -186,7 +187,7 @@ TEST_F(GunGenManagerTest, ChanceDecaysAfterEveryDraw)
 		}
 		int32 Cost = 0;
 		const int32 Count =
-			GetGunGen()->GetRandomModifiers(1000, StartChance, Cost, EForceModifierSettings::NoForce).Num();
+		    GetGunGen()->GetRandomModifiers(1000, StartChance, Cost, EForceModifierSettings::NoForce).Num();
 		EXPECT_EQ(Count, ExpectedCount) << "seed " << Seed;
 		EXPECT_EQ(Stream.GetCurrentSeed(), Expected.GetCurrentSeed()) << "seed " << Seed;
 		++SeedsByCount[Count];
@@ -210,13 +211,15 @@ TEST_F(GunGenManagerTest, DrawEndsOnTheBudgetAndOnEmptyEntries)
 	// Entries that cannot be drawn would never leave the list; a chance that never decays must still end.
 	GetGunGen()->GunModifierChanceDecay = 1.0f;
 	UseModifiers({nullptr, UGunGenPricedModifier::StaticClass(), nullptr, nullptr});
-	for (const EForceModifierSettings Force : {EForceModifierSettings::NoForce, EForceModifierSettings::ForceModifierTrue})
+	for (const EForceModifierSettings Force :
+	     {EForceModifierSettings::NoForce, EForceModifierSettings::ForceModifierTrue})
 	{
 		const TArray<TSubclassOf<UGunModifier>> Drawn = GetGunGen()->GetRandomModifiers(1000, AlwaysDraw, Cost, Force);
 		EXPECT_EQ(Drawn, TArray<TSubclassOf<UGunModifier>>{UGunGenPricedModifier::StaticClass()});
 	}
 	GetGunGen()->GunModifierDataAsset = nullptr;
-	EXPECT_TRUE(GetGunGen()->GetRandomModifiers(1000, AlwaysDraw, Cost, EForceModifierSettings::ForceModifierTrue).IsEmpty());
+	EXPECT_TRUE(
+	    GetGunGen()->GetRandomModifiers(1000, AlwaysDraw, Cost, EForceModifierSettings::ForceModifierTrue).IsEmpty());
 }
 
 struct FBudgetCase
@@ -233,12 +236,12 @@ struct FBudgetCase
 };
 
 const FBudgetCase BudgetCases[] = {
-	{"ExactBudgetStillAddsOnce", 10, 5, 14, 1, false, 10, 0, 5},
-	{"NegativeDeductionDeductsNothing", 10, -1, -1, 0, false, 10, 9, -1},
-	{"ModifiersOverBudgetMoveTheExcess", 5, 5, 12, 0, false, 5, 10, 7},
-	{"BulletOverBudgetMovesTheExcess", 4, 5, -1, 12, false, 4, 9, 8},
-	{"NerfScalesByTheCommonChance", 10, 5, -1, 0, true, 5, 10, 5},
-	{"NoPointsBelowOne", -3, 5, -1, 0, false, 0, 5, 5},
+    {"ExactBudgetStillAddsOnce", 10, 5, 14, 1, false, 10, 0, 5},
+    {"NegativeDeductionDeductsNothing", 10, -1, -1, 0, false, 10, 9, -1},
+    {"ModifiersOverBudgetMoveTheExcess", 5, 5, 12, 0, false, 5, 10, 7},
+    {"BulletOverBudgetMovesTheExcess", 4, 5, -1, 12, false, 4, 9, 8},
+    {"NerfScalesByTheCommonChance", 10, 5, -1, 0, true, 5, 10, 5},
+    {"NoPointsBelowOne", -3, 5, -1, 0, false, 0, 5, 5},
 };
 
 class GunBudgetTest : public GunGenManagerTest, public ::testing::WithParamInterface<FBudgetCase>
@@ -259,7 +262,7 @@ TEST_P(GunBudgetTest, ModifiersAndBulletArePaidBeforeThePointsAreSpread)
 	FGunArchetype Archetype;
 	Archetype.bNerf = Case.bNerf;
 	Archetype.ForceModifierSettings =
-		bModified ? EForceModifierSettings::ForceModifierTrue : EForceModifierSettings::ForceModifierFalse;
+	    bModified ? EForceModifierSettings::ForceModifierTrue : EForceModifierSettings::ForceModifierFalse;
 
 	FRandomStream& Stream = SeedGunGeneration(31);
 	FRandomStream Expected = Stream;
@@ -279,7 +282,7 @@ TEST_P(GunBudgetTest, ModifiersAndBulletArePaidBeforeThePointsAreSpread)
 }
 
 INSTANTIATE_TEST_SUITE_P(Guns, GunBudgetTest, ::testing::ValuesIn(BudgetCases),
-						 [](const ::testing::TestParamInfo<FBudgetCase>& Info) { return Info.param.Name; });
+                         [](const ::testing::TestParamInfo<FBudgetCase>& Info) { return Info.param.Name; });
 
 struct FMissingContentCase
 {
@@ -290,9 +293,9 @@ struct FMissingContentCase
 };
 
 const FMissingContentCase MissingContentCases[] = {
-	{"NoDifficultyData", false, true, true},
-	{"NoBulletAsset", true, false, true},
-	{"EmptyBulletList", true, true, false},
+    {"NoDifficultyData", false, true, true},
+    {"NoBulletAsset", true, false, true},
+    {"EmptyBulletList", true, true, false},
 };
 
 class GunMissingContentTest : public GunGenManagerTest, public ::testing::WithParamInterface<FMissingContentCase>
@@ -307,7 +310,7 @@ TEST_P(GunMissingContentTest, RollWithoutWhatAGunNeedsDrawsNothing)
 		GetDifficulty()->SetDifficultyDataAsset(nullptr);
 	}
 	UseBullets(Case.bWithBullets ? TArray<TSubclassOf<ABulletBase>>{AGunGenPricedBullet::StaticClass()}
-								 : TArray<TSubclassOf<ABulletBase>>{});
+	                             : TArray<TSubclassOf<ABulletBase>>{});
 	if (!Case.bWithBulletAsset)
 	{
 		GetGunGen()->BulletTypesAsset = nullptr;
@@ -320,4 +323,4 @@ TEST_P(GunMissingContentTest, RollWithoutWhatAGunNeedsDrawsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Guns, GunMissingContentTest, ::testing::ValuesIn(MissingContentCases),
-						 [](const ::testing::TestParamInfo<FMissingContentCase>& Info) { return Info.param.Name; });
+                         [](const ::testing::TestParamInfo<FMissingContentCase>& Info) { return Info.param.Name; });

@@ -110,7 +110,7 @@ void GunGenTestWorld::SetPrices(int32 ModifierPrice, int32 BulletPrice)
 }
 
 UDifficultyDataAsset* GunGenTestWorld::UseFlatDifficulty(int32 Points, int32 PointsDeviation, float ModifierChance,
-														 int32 UnlockedArchetypes)
+                                                         int32 UnlockedArchetypes)
 {
 	UDifficultyDataAsset* Data = NewObject<UDifficultyDataAsset>(GetGameMode());
 	Data->GunGenPointsCurve = FDeviatedIntCurve{PointsDeviation, FlatCurve(static_cast<float>(Points))};

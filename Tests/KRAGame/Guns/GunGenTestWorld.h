@@ -63,7 +63,7 @@ protected:
 	// Floors whose curves are flat: every floor gives Points (give or take the deviation), the modifier chance and
 	// the number of unlocked archetypes.
 	UDifficultyDataAsset* UseFlatDifficulty(int32 Points, int32 PointsDeviation, float ModifierChance,
-											int32 UnlockedArchetypes = 1);
+	                                        int32 UnlockedArchetypes = 1);
 	UGunModifierDataAsset* UseModifiers(const TArray<TSubclassOf<UGunModifier>>& ModifierClasses);
 	UBulletTypesDataAsset* UseBullets(const TArray<TSubclassOf<ABulletBase>>& BulletClasses);
 

@@ -6,9 +6,9 @@
 #include "GameFramework/DamageType.h"
 #include "GunGenTestWorld.h"
 #include "Guns/BulletTypesDataAsset.h"
+#include "Guns/GunAnimInstance.h"
 #include "Guns/GunArchetypeAsset.h"
 #include "Guns/GunComponent.h"
-#include "Guns/GunAnimInstance.h"
 #include "Guns/GunDisplayData.h"
 #include "Guns/GunGenManagerComponent.h"
 #include "Guns/GunModifierDataAsset.h"
@@ -72,10 +72,12 @@ TEST_F(GunGenerationTest, GenerationPinsEveryDrawStatAndTheName)
 	FRandomStream& Stream = SeedGunGeneration(11);
 	FRandomStream Expected = Stream;
 	const FDeviatedIntCurve& PointsCurve = Difficulty->GunGenPointsCurve;
-	const int32 Points = PointsCurve.Resolve(0, false, NAME_None) + Expected.RandRange(-PointsCurve.Deviation, PointsCurve.Deviation);
+	const int32 Points =
+	    PointsCurve.Resolve(0, false, NAME_None) + Expected.RandRange(-PointsCurve.Deviation, PointsCurve.Deviation);
 	const FDeviatedFloatCurve& ChanceCurve = Difficulty->GunGenModifierChanceCurve;
 	const float ChanceCentre = ChanceCurve.Curve.Eval(0.0f);
-	const float Chance = Expected.FRandRange(ChanceCentre - ChanceCurve.Deviation, ChanceCentre + ChanceCurve.Deviation);
+	const float Chance =
+	    Expected.FRandRange(ChanceCentre - ChanceCurve.Deviation, ChanceCentre + ChanceCurve.Deviation);
 	ASSERT_LT(Expected.GetFraction(), Chance) << "a first modifier is drawn";
 	const TSubclassOf<UGunModifier> Modifier = Candidates[DrawIndex(Expected, Candidates.Num())];
 	ASSERT_GE(Expected.GetFraction(), Chance * GunGen->GunModifierChanceDecay) << "and no second";
@@ -101,12 +103,15 @@ TEST_F(GunGenerationTest, GenerationPinsEveryDrawStatAndTheName)
 	EXPECT_EQ(Gun->UnloadedAmmo, Gun->MaxAmmo);
 	EXPECT_EQ(Gun->MaxLoadedAmmo, URandomPropertyUtils::ResolveRandomPropertyInt(Pistol.MaxLoadedAmmo, StatPoints[1]));
 	EXPECT_EQ(Gun->LoadedAmmo, Gun->MaxLoadedAmmo);
-	EXPECT_EQ(Gun->NumProjectiles, URandomPropertyUtils::ResolveRandomPropertyInt(Pistol.NumProjectiles, StatPoints[2]));
-	EXPECT_FLOAT_EQ(Gun->ReloadTime, URandomPropertyUtils::ResolveRandomPropertyFloat(Pistol.ReloadTime, StatPoints[3]));
+	EXPECT_EQ(Gun->NumProjectiles,
+	          URandomPropertyUtils::ResolveRandomPropertyInt(Pistol.NumProjectiles, StatPoints[2]));
+	EXPECT_FLOAT_EQ(Gun->ReloadTime,
+	                URandomPropertyUtils::ResolveRandomPropertyFloat(Pistol.ReloadTime, StatPoints[3]));
 	EXPECT_FLOAT_EQ(Gun->FireRate, URandomPropertyUtils::ResolveRandomPropertyFloat(Pistol.FireRate, StatPoints[4]));
-	EXPECT_FLOAT_EQ(Gun->AccuracyAngle, URandomPropertyUtils::ResolveRandomPropertyFloat(Pistol.AccuracyAngle, StatPoints[5]));
+	EXPECT_FLOAT_EQ(Gun->AccuracyAngle,
+	                URandomPropertyUtils::ResolveRandomPropertyFloat(Pistol.AccuracyAngle, StatPoints[5]));
 	EXPECT_FLOAT_EQ(Gun->DamageMultiplier,
-					URandomPropertyUtils::ResolveRandomPropertyFloat(Pistol.DamageMultiplier, StatPoints[6]));
+	                URandomPropertyUtils::ResolveRandomPropertyFloat(Pistol.DamageMultiplier, StatPoints[6]));
 	EXPECT_TRUE(Gun->IsInitialized());
 
 	EXPECT_EQ(Gun->BulletTypes, TArray<TSubclassOf<ABulletBase>>{Bullet});
@@ -128,14 +133,15 @@ TEST_F(GunGenerationTest, GenerationPinsEveryDrawStatAndTheName)
 	FString ExpectedName;
 	for (int32 Stat = 0; Stat < FGunArchetype::NumStats; ++Stat)
 	{
-		const FString& Adjective = UGunNamingSchemeDataAsset::GetNameAdjective(Naming.GetNamingData(Stat), StatPoints[Stat]);
+		const FString& Adjective =
+		    UGunNamingSchemeDataAsset::GetNameAdjective(Naming.GetNamingData(Stat), StatPoints[Stat]);
 		if (!Adjective.IsEmpty())
 		{
 			ExpectedName += Adjective + TEXT(" ");
 		}
 	}
 	ExpectedName += Bullet.GetDefaultObject()->GunNameAdditive.ToString() + TEXT(" ") +
-					Modifier.GetDefaultObject()->ModifierName.ToString() + TEXT(" Pistol");
+	                Modifier.GetDefaultObject()->ModifierName.ToString() + TEXT(" Pistol");
 	EXPECT_TRUE(Gun->GetGunName().Equals(ExpectedName, ESearchCase::CaseSensitive)) << *Gun->GetGunName();
 	EXPECT_EQ(NumGunChanges, 1);
 }
@@ -158,8 +164,8 @@ TEST_F(GunGenerationTest, ModifiersAreNamedInOrderOfTheirNamesWithoutTheFirstLet
 		{
 			EXPECT_EQ(Gun->GetModifiers()[Index]->GetClass(), Classes[Index].Get());
 		}
-		const FString Words = FString(TEXT("Hasty Heavy ")) + Classes[2].GetDefaultObject()->ModifierName.ToString() +
-							  TEXT(" Pistol");
+		const FString Words =
+		    FString(TEXT("Hasty Heavy ")) + Classes[2].GetDefaultObject()->ModifierName.ToString() + TEXT(" Pistol");
 		EXPECT_TRUE(Gun->GetGunName().EndsWith(Words, ESearchCase::CaseSensitive)) << *Gun->GetGunName();
 	}
 }
@@ -276,13 +282,13 @@ struct FRarityCase
 };
 
 const FRarityCase RarityCases[] = {
-	{"HalfwayIsCommon", 50, 100, EGunRarity::Common},
-	{"ThreeQuartersIsRare", 50, 125, EGunRarity::Rare},
-	{"NineTenthsIsEpic", 50, 140, EGunRarity::Epic},
-	{"NearTheTopIsLegendary", 50, 147, EGunRarity::Legendary},
-	{"BelowTheRangeIsCommon", 50, 0, EGunRarity::Common},
-	{"NoRangeDividesByOne", 0, 100, EGunRarity::Common},
-	{"NoRangeOnePointAboveIsLegendary", 0, 101, EGunRarity::Legendary},
+    {"HalfwayIsCommon", 50, 100, EGunRarity::Common},
+    {"ThreeQuartersIsRare", 50, 125, EGunRarity::Rare},
+    {"NineTenthsIsEpic", 50, 140, EGunRarity::Epic},
+    {"NearTheTopIsLegendary", 50, 147, EGunRarity::Legendary},
+    {"BelowTheRangeIsCommon", 50, 0, EGunRarity::Common},
+    {"NoRangeDividesByOne", 0, 100, EGunRarity::Common},
+    {"NoRangeOnePointAboveIsLegendary", 0, 101, EGunRarity::Legendary},
 };
 
 // Chances that leave a twentieth of the range to legendary guns, and a gun named "Standard Issue Pistol".
@@ -317,21 +323,21 @@ TEST_P(GunRarityTest, RarityNameAndColourFollowThePointsInTheFloorsRange)
 		FLinearColor Color;
 	};
 	const FShown Shown[] = {{nullptr, GameMode->CommonGunColor},
-							{&GameMode->RareString, GameMode->RareGunColor},
-							{&GameMode->EpicString, GameMode->EpicGunColor},
-							{&GameMode->LegendaryString, GameMode->LegendaryGunColor}};
+	                        {&GameMode->RareString, GameMode->RareGunColor},
+	                        {&GameMode->EpicString, GameMode->EpicGunColor},
+	                        {&GameMode->LegendaryString, GameMode->LegendaryGunColor}};
 	const FShown& Expected = Shown[static_cast<int32>(Case.Expected)];
 
 	EXPECT_EQ(Gun->CalcRarity(), Case.Expected);
 	const FString Name = Gun->GetGunName();
 	EXPECT_TRUE(Gun->GetDisplayGunName().Equals(Expected.Word ? *Expected.Word + TEXT(" ") + Name : Name,
-												ESearchCase::CaseSensitive))
-		<< *Gun->GetDisplayGunName();
+	                                            ESearchCase::CaseSensitive))
+	    << *Gun->GetDisplayGunName();
 	EXPECT_EQ(Gun->GetRarityColor(), Expected.Color);
 }
 
 INSTANTIATE_TEST_SUITE_P(Guns, GunRarityTest, ::testing::ValuesIn(RarityCases),
-						 [](const ::testing::TestParamInfo<FRarityCase>& Info) { return Info.param.Name; });
+                         [](const ::testing::TestParamInfo<FRarityCase>& Info) { return Info.param.Name; });
 
 TEST_F(GunRarityWorld, RarityIsCachedPerFloorUntilTheGunChanges)
 {
@@ -383,8 +389,8 @@ TEST_P(GunStarterNameTest, StarterGunsAreKnownByTheirNameInAnyCase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Guns, GunStarterNameTest,
-						 ::testing::Values(FStarterNameCase{TEXT("Peashooter"), true},
-										   FStarterNameCase{TEXT("Big PEASHOOTER"), true},
-										   FStarterNameCase{TEXT("peashooters of doom"), true},
-										   FStarterNameCase{TEXT("Pea Shooter"), false},
-										   FStarterNameCase{TEXT("Pistol"), false}));
+                         ::testing::Values(FStarterNameCase{TEXT("Peashooter"), true},
+                                           FStarterNameCase{TEXT("Big PEASHOOTER"), true},
+                                           FStarterNameCase{TEXT("peashooters of doom"), true},
+                                           FStarterNameCase{TEXT("Pea Shooter"), false},
+                                           FStarterNameCase{TEXT("Pistol"), false}));

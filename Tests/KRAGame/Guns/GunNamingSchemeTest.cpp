@@ -20,16 +20,8 @@ struct FAdjectiveCase
 };
 
 const FAdjectiveCase AdjectiveCases[] = {
-	{0, TEXT("")},
-	{1, TEXT("")},
-	{2, TEXT("Double")},
-	{4, TEXT("Double")},
-	{5, TEXT("Fivefold")},
-	{40, TEXT("Fivefold")},
-	{-2, TEXT("")},
-	{-4, TEXT("Lesser")},
-	{-6, TEXT("Least")},
-	{MIN_int32, TEXT("Least")},
+    {0, TEXT("")},          {1, TEXT("")},  {2, TEXT("Double")},  {4, TEXT("Double")}, {5, TEXT("Fivefold")},
+    {40, TEXT("Fivefold")}, {-2, TEXT("")}, {-4, TEXT("Lesser")}, {-6, TEXT("Least")}, {MIN_int32, TEXT("Least")},
 };
 } // namespace
 

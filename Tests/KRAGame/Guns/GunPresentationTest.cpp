@@ -109,7 +109,7 @@ protected:
 	UAnimSequenceBase* MakeAnimation(float Length, bool bMontage)
 	{
 		UAnimSequenceBase* Animation = bMontage ? static_cast<UAnimSequenceBase*>(NewObject<UAnimMontage>(World))
-												: NewObject<UAnimSequence>(World);
+		                                        : NewObject<UAnimSequence>(World);
 		Animation->SequenceLength = Length;
 		return Animation;
 	}
@@ -154,11 +154,11 @@ struct FFireRateCase
 };
 
 const FFireRateCase FireRateCases[] = {
-	{"ShortAnimationSlowsToFillTheInterval", 0.2f, 0.5f, false, false, 0.4f},
-	{"LongAnimationKeepsItsRate", 0.8f, 0.5f, false, false, 1.0f},
-	{"LongAnimationIsSquishedToFit", 0.8f, 0.5f, true, false, 1.6f},
-	{"NoIntervalPlaysAsMadeEvenSquished", 0.2f, 0.0f, true, false, 1.0f},
-	{"MontagePlaysByItself", 0.2f, 0.5f, false, true, 0.4f},
+    {"ShortAnimationSlowsToFillTheInterval", 0.2f, 0.5f, false, false, 0.4f},
+    {"LongAnimationKeepsItsRate", 0.8f, 0.5f, false, false, 1.0f},
+    {"LongAnimationIsSquishedToFit", 0.8f, 0.5f, true, false, 1.6f},
+    {"NoIntervalPlaysAsMadeEvenSquished", 0.2f, 0.0f, true, false, 1.0f},
+    {"MontagePlaysByItself", 0.2f, 0.5f, false, true, 0.4f},
 };
 
 class GunFireAnimationTest : public GunPresentationTest, public ::testing::WithParamInterface<FFireRateCase>
@@ -189,7 +189,7 @@ TEST_P(GunFireAnimationTest, FireAnimationFitsTheShotInterval)
 }
 
 INSTANTIATE_TEST_SUITE_P(Guns, GunFireAnimationTest, ::testing::ValuesIn(FireRateCases),
-						 [](const ::testing::TestParamInfo<FFireRateCase>& Info) { return Info.param.Name; });
+                         [](const ::testing::TestParamInfo<FFireRateCase>& Info) { return Info.param.Name; });
 
 TEST_F(GunPresentationTest, ReloadAnimationAlwaysFillsTheReloadTime)
 {
@@ -216,7 +216,7 @@ TEST_F(GunPresentationTest, MuzzleLightIsSetUpDarkAndStartsEachFlashAtTheMuzzle)
 	EXPECT_FLOAT_EQ(Light->AttenuationRadius, 500.0f);
 	EXPECT_FALSE(Light->CastShadows);
 	EXPECT_TRUE(Light->LightingChannels.bChannel0 && Light->LightingChannels.bChannel1 &&
-				Light->LightingChannels.bChannel2);
+	            Light->LightingChannels.bChannel2);
 	StepFrames(1);
 	EXPECT_EQ(Light->Intensity, 0.0f) << "no flash before the first shot";
 

@@ -97,7 +97,7 @@ AActor* GunTestWorld::Spawn(UClass* Class, const FVector& Location)
 }
 
 AProjectileBulletBase* GunTestWorld::SpawnBullet(UClass* Class, const FVector& Location, const FRotator& Rotation,
-												 float Speed)
+                                                 float Speed)
 {
 	const FTransform Transform(Rotation, Location);
 	AProjectileBulletBase* Bullet = World->SpawnActorDeferred<AProjectileBulletBase>(Class, Transform);
@@ -112,15 +112,17 @@ AProjectileBulletBase* GunTestWorld::SpawnBullet(UClass* Class, const FVector& L
 
 int32 GunTestWorld::CountActorsOf(UClass* Class) const
 {
-	return World->GetAllActors().FilterByPredicate([Class](const AActor* Actor)
-												   { return IsValid(Actor) && Actor->IsA(Class); })
-		.Num();
+	return World->GetAllActors()
+	    .FilterByPredicate([Class](const AActor* Actor) { return IsValid(Actor) && Actor->IsA(Class); })
+	    .Num();
 }
 
 void GunTestWorld::RecordShots(UGunComponent* Gun)
 {
-	Gun->OnFired.AddLambda([this](TArray<TWeakObjectPtr<ABulletBase>> Bullets)
-						   { Shots.Add(FRecordedShot{std::move(Bullets), Frame}); });
+	Gun->OnFired.AddLambda(
+	    [this](TArray<TWeakObjectPtr<ABulletBase>> Bullets) {
+		    Shots.Add(FRecordedShot{std::move(Bullets), Frame});
+	    });
 }
 
 UInputComponent* GunTestWorld::GetInputFor(UGunComponent* Gun)

@@ -37,7 +37,7 @@ public:
 	AGunTestTaggedBullet();
 
 	float TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator,
-					 AActor* DamageCauser) override;
+	                 AActor* DamageCauser) override;
 
 	float DamageTaken = 0.0f;
 };
@@ -106,8 +106,8 @@ protected:
 	void StepSeconds(float Seconds);
 	int32 GetFrame() const { return Frame; }
 
-	template <typename T> T* Spawn(const FVector& Location = FVector::ZeroVector,
-								   const FRotator& Rotation = FRotator::ZeroRotator)
+	template <typename T>
+	T* Spawn(const FVector& Location = FVector::ZeroVector, const FRotator& Rotation = FRotator::ZeroRotator)
 	{
 		return World->SpawnActor<T>(T::StaticClass(), Location, Rotation);
 	}

@@ -2,17 +2,11 @@
 
 IMPLEMENT_CLASS(UAnimNotify, "/Script/Engine")
 
-UAnimNotify::UAnimNotify() : UAnimNotify(*FObjectInitializer::GetCurrent())
-{
-}
+UAnimNotify::UAnimNotify() : UAnimNotify(*FObjectInitializer::GetCurrent()) {}
 
-UAnimNotify::UAnimNotify(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UAnimNotify::UAnimNotify(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
-void UAnimNotify::Notify(USkeletalMeshComponent*, UAnimSequenceBase*)
-{
-}
+void UAnimNotify::Notify(USkeletalMeshComponent*, UAnimSequenceBase*) {}
 
 FString UAnimNotify::GetNotifyName() const
 {

@@ -7,13 +7,9 @@
 
 IMPLEMENT_CLASS(UAnimNotify_PlaySound, "/Script/Engine")
 
-UAnimNotify_PlaySound::UAnimNotify_PlaySound() : UAnimNotify_PlaySound(*FObjectInitializer::GetCurrent())
-{
-}
+UAnimNotify_PlaySound::UAnimNotify_PlaySound() : UAnimNotify_PlaySound(*FObjectInitializer::GetCurrent()) {}
 
-UAnimNotify_PlaySound::UAnimNotify_PlaySound(const FObjectInitializer& Initializer) : Super(Initializer)
-{
-}
+UAnimNotify_PlaySound::UAnimNotify_PlaySound(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 void UAnimNotify_PlaySound::Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase*)
 {
@@ -24,11 +20,11 @@ void UAnimNotify_PlaySound::Notify(USkeletalMeshComponent* MeshComp, UAnimSequen
 	if (bFollow)
 	{
 		UGameplayStatics::SpawnSoundAttached(Sound, MeshComp, AttachName, FVector::ZeroVector,
-											 EAttachLocation::SnapToTarget, false, VolumeMultiplier, PitchMultiplier);
+		                                     EAttachLocation::SnapToTarget, false, VolumeMultiplier, PitchMultiplier);
 		return;
 	}
 	UGameplayStatics::PlaySoundAtLocation(MeshComp->GetWorld(), Sound, MeshComp->GetComponentLocation(),
-										  VolumeMultiplier, PitchMultiplier);
+	                                      VolumeMultiplier, PitchMultiplier);
 }
 
 FString UAnimNotify_PlaySound::GetNotifyName() const

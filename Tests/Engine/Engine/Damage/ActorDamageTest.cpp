@@ -44,7 +44,7 @@ public:
 	}
 
 	float TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator,
-					 AActor* DamageCauser) override
+	                 AActor* DamageCauser) override
 	{
 		LastEventTypeID = DamageEvent.GetTypeID();
 		return Super::TakeDamage(DamageAmount, DamageEvent, EventInstigator, DamageCauser);
@@ -56,7 +56,7 @@ public:
 		Order.Add(TEXT("Any"));
 	}
 	void HandlePointDamage(AActor*, float Damage, AController*, FVector HitLocation, UPrimitiveComponent*,
-						   FName BoneName, FVector ShotFromDirection, const UDamageType* DamageType, AActor*)
+	                       FName BoneName, FVector ShotFromDirection, const UDamageType* DamageType, AActor*)
 	{
 		PointHits.Add(FPointHit{Damage, HitLocation, BoneName, ShotFromDirection, DamageType});
 		Order.Add(TEXT("Point"));
@@ -95,9 +95,8 @@ TEST(DamageEventTest, EventsAnswerForTheirOwnKindAndTheBase)
 	{
 		const FDamageEvent* Event;
 		int32 ExpectedID;
-	} Cases[] = {{&Plain, FDamageEvent::ClassID},
-				 {&Point, FPointDamageEvent::ClassID},
-				 {&Radial, FRadialDamageEvent::ClassID}};
+	} Cases[] = {
+	    {&Plain, FDamageEvent::ClassID}, {&Point, FPointDamageEvent::ClassID}, {&Radial, FRadialDamageEvent::ClassID}};
 	for (const auto& Case : Cases)
 	{
 		SCOPED_TRACE(Case.ExpectedID);
@@ -123,7 +122,8 @@ class ActorDamageTest : public ::testing::Test
 protected:
 	FTestWorld TestWorld{TEXT("/Game/Tests/ActorDamageTest")};
 	UWorld* const World = TestWorld.World;
-	ADamageRecordingActor* const Victim = World->SpawnActor<ADamageRecordingActor>(ADamageRecordingActor::StaticClass());
+	ADamageRecordingActor* const Victim =
+	    World->SpawnActor<ADamageRecordingActor>(ADamageRecordingActor::StaticClass());
 	AActor* const Causer = World->SpawnActor<AActor>(AActor::StaticClass());
 };
 
@@ -133,8 +133,7 @@ TEST_F(ActorDamageTest, AppliedDamageIsAnnouncedWithTheTypeDefaultObjectAndTaken
 	{
 		UClass* DamageTypeClass;
 		const UDamageType* ExpectedType;
-	} Cases[] = {{UFireDamageType::StaticClass(), GetDefault<UFireDamageType>()},
-				 {nullptr, GetDefault<UDamageType>()}};
+	} Cases[] = {{UFireDamageType::StaticClass(), GetDefault<UFireDamageType>()}, {nullptr, GetDefault<UDamageType>()}};
 	for (const auto& Case : Cases)
 	{
 		Victim->AnyHits.Reset();
@@ -157,9 +156,9 @@ TEST_F(ActorDamageTest, PointDamageReportsWhereAndWhenceBeforeTheAnyDamageEvent)
 	Hit.BoneName = TEXT("head");
 	const FVector Direction(0, 1, 0);
 
-	EXPECT_EQ(UGameplayStatics::ApplyPointDamage(Victim, 7, Direction, Hit, nullptr, Causer,
-												 UFireDamageType::StaticClass()),
-			  7.0f);
+	EXPECT_EQ(
+	    UGameplayStatics::ApplyPointDamage(Victim, 7, Direction, Hit, nullptr, Causer, UFireDamageType::StaticClass()),
+	    7.0f);
 
 	ASSERT_EQ(Victim->PointHits.Num(), 1);
 	EXPECT_EQ(Victim->PointHits[0].Damage, 7.0f);
@@ -177,7 +176,7 @@ TEST_F(ActorDamageTest, NothingHappensWithoutAVictimOrADamage)
 	const FHitResult Hit;
 	EXPECT_EQ(UGameplayStatics::ApplyDamage(nullptr, 10, nullptr, Causer, nullptr), 0.0f);
 	EXPECT_EQ(UGameplayStatics::ApplyPointDamage(nullptr, 10, FVector::ZeroVector, Hit, nullptr, Causer, nullptr),
-			  0.0f);
+	          0.0f);
 	EXPECT_EQ(UGameplayStatics::ApplyDamage(Victim, 0, nullptr, Causer, nullptr), 0.0f);
 	EXPECT_EQ(UGameplayStatics::ApplyPointDamage(Victim, 0, FVector::ZeroVector, Hit, nullptr, Causer, nullptr), 0.0f);
 	EXPECT_EQ(Victim->TakeDamage(0, FDamageEvent(), nullptr, Causer), 0.0f);

@@ -1,5 +1,5 @@
-#include "CoreUObject.h"
 #include "GameFramework/Character.h"
+#include "CoreUObject.h"
 #include "GameFramework/CharacterMovementComponent.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +18,8 @@ class ATestSprinter : public ACharacter
 
 public:
 	explicit ATestSprinter(const FObjectInitializer& Initializer)
-		: Super(Initializer.SetDefaultSubobjectClass<UTestSprintMovementComponent>(
-			  ACharacter::CharacterMovementComponentName))
+	    : Super(Initializer.SetDefaultSubobjectClass<UTestSprintMovementComponent>(
+	          ACharacter::CharacterMovementComponentName))
 	{
 	}
 };
@@ -33,7 +33,7 @@ TEST(CharacterTest, OwnsAWalkingMovementComponentThatASubclassMaySwap)
 		UClass* CharacterClass;
 		UClass* ExpectedMovementClass;
 	} Cases[] = {{ACharacter::StaticClass(), UCharacterMovementComponent::StaticClass()},
-				 {ATestSprinter::StaticClass(), UTestSprintMovementComponent::StaticClass()}};
+	             {ATestSprinter::StaticClass(), UTestSprintMovementComponent::StaticClass()}};
 	for (const auto& Case : Cases)
 	{
 		SCOPED_TRACE(*Case.CharacterClass->GetName());
@@ -52,5 +52,5 @@ TEST(CharacterTest, OwnsAWalkingMovementComponentThatASubclassMaySwap)
 	CollectGarbage();
 	EXPECT_EQ(UClass::FindByPath(TEXT("/Script/Engine.Character")), ACharacter::StaticClass());
 	EXPECT_EQ(UClass::FindByPath(TEXT("/Script/Engine.CharacterMovementComponent")),
-			  UCharacterMovementComponent::StaticClass());
+	          UCharacterMovementComponent::StaticClass());
 }

@@ -35,8 +35,8 @@ protected:
 
 TEST_F(ProjectileMovementTest, FliesAlongItsForwardAxisAtTheInitialSpeed)
 {
-	auto* Projectile = World->SpawnActor<AProjectileTestActor>(AProjectileTestActor::StaticClass(), FVector(0.0f, 0.0f, 10.0f),
-															   FRotator(0.0f, 90.0f, 0.0f));
+	auto* Projectile = World->SpawnActor<AProjectileTestActor>(AProjectileTestActor::StaticClass(),
+	                                                           FVector(0.0f, 0.0f, 10.0f), FRotator(0.0f, 90.0f, 0.0f));
 	ASSERT_NE(Projectile, nullptr);
 	EXPECT_TRUE(Projectile->Movement->Velocity.Equals(FVector(0.0f, 600.0f, 0.0f), 1e-2f));
 	RunFrames(60);
@@ -46,7 +46,8 @@ TEST_F(ProjectileMovementTest, FliesAlongItsForwardAxisAtTheInitialSpeed)
 
 TEST_F(ProjectileMovementTest, GravityAndSpeedLimitShapeTheFlight)
 {
-	auto* Projectile = World->SpawnActorDeferred<AProjectileTestActor>(AProjectileTestActor::StaticClass(), FTransform::Identity);
+	auto* Projectile =
+	    World->SpawnActorDeferred<AProjectileTestActor>(AProjectileTestActor::StaticClass(), FTransform::Identity);
 	Projectile->Movement->ProjectileGravityScale = 1.0f;
 	Projectile->Movement->MaxSpeed = 700.0f;
 	Projectile->FinishSpawning(FTransform::Identity);

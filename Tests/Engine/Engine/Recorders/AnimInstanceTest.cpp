@@ -111,17 +111,17 @@ TEST_F(AnimInstanceTest, MontagePlayReturnsItsLengthAtTheRate)
 		bool bPlays;
 	};
 	const FPlayCase Cases[] = {
-		{2.0f, 1.0f, 1.0f, EMontagePlayReturnType::MontageLength, 0.0f, 2.0f, true},
-		{2.0f, 1.0f, 2.0f, EMontagePlayReturnType::MontageLength, 0.5f, 1.0f, true},
-		{2.0f, 0.5f, 1.0f, EMontagePlayReturnType::MontageLength, 0.0f, 4.0f, true},
-		{2.0f, 1.0f, 2.0f, EMontagePlayReturnType::Duration, 0.5f, 0.75f, true},
-		{2.0f, 1.0f, 0.0f, EMontagePlayReturnType::MontageLength, 0.0f, 0.0f, false},
-		{2.0f, 1.0f, -1.0f, EMontagePlayReturnType::MontageLength, 0.0f, 0.0f, false},
+	    {2.0f, 1.0f, 1.0f, EMontagePlayReturnType::MontageLength, 0.0f, 2.0f, true},
+	    {2.0f, 1.0f, 2.0f, EMontagePlayReturnType::MontageLength, 0.5f, 1.0f, true},
+	    {2.0f, 0.5f, 1.0f, EMontagePlayReturnType::MontageLength, 0.0f, 4.0f, true},
+	    {2.0f, 1.0f, 2.0f, EMontagePlayReturnType::Duration, 0.5f, 0.75f, true},
+	    {2.0f, 1.0f, 0.0f, EMontagePlayReturnType::MontageLength, 0.0f, 0.0f, false},
+	    {2.0f, 1.0f, -1.0f, EMontagePlayReturnType::MontageLength, 0.0f, 0.0f, false},
 	};
 	for (const FPlayCase& Case : Cases)
 	{
 		SCOPED_TRACE(testing::Message() << "length " << Case.Length << " rate scale " << Case.RateScale << " rate "
-										<< Case.PlayRate << " start " << Case.StartAt);
+		                                << Case.PlayRate << " start " << Case.StartAt);
 		UAnimMontage* Montage = MakeMontage(Case.Length, TEXT("DefaultSlot"), Case.RateScale);
 		EXPECT_FLOAT_EQ(Anim->Montage_Play(Montage, Case.PlayRate, Case.ReturnType, Case.StartAt), Case.Expected);
 		EXPECT_EQ(Anim->Montage_IsPlaying(Montage), Case.bPlays);
@@ -177,7 +177,7 @@ TEST_F(AnimInstanceTest, PlayingInterruptsTheSameSlotOrEverything)
 	Anim->Montage_Stop(0.0f);
 	EXPECT_FALSE(Anim->Montage_IsPlaying(nullptr));
 	EXPECT_EQ(Listener->Ended,
-			  (TArray<TPair<UAnimMontage*, bool>>{{First, true}, {Upper, true}, {Second, true}, {First, true}}));
+	          (TArray<TPair<UAnimMontage*, bool>>{{First, true}, {Upper, true}, {Second, true}, {First, true}}));
 }
 
 TEST_F(AnimInstanceTest, SlotAnimationPlaysThroughAMontageMadeForIt)

@@ -75,9 +75,9 @@ TEST_P(SoundClockTest, SoundEndsOnItsClockOnceAndDestroysItself)
 	const FSoundClockCase& Case = GetParam();
 	USoundWave* Sound = MakeSound(1.0f);
 	UAudioComponent* Component = Case.bUISound
-									 ? UGameplayStatics::SpawnSound2D(World, Sound, 1.0f, Case.Pitch)
-									 : UGameplayStatics::SpawnSoundAtLocation(World, Sound, FVector::ZeroVector,
-																			  FRotator::ZeroRotator, 1.0f, Case.Pitch);
+	                                 ? UGameplayStatics::SpawnSound2D(World, Sound, 1.0f, Case.Pitch)
+	                                 : UGameplayStatics::SpawnSoundAtLocation(World, Sound, FVector::ZeroVector,
+	                                                                          FRotator::ZeroRotator, 1.0f, Case.Pitch);
 	ASSERT_NE(Component, nullptr);
 	const TWeakObjectPtr<UAudioComponent> Weak(Component);
 	const URecorderAudioListener* Listener = ListenTo(Component);
@@ -99,11 +99,11 @@ TEST_P(SoundClockTest, SoundEndsOnItsClockOnceAndDestroysItself)
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorders, SoundClockTest,
-						 ::testing::Values(FSoundClockCase{"WorldSoundAtPitchOne", 1.0f, false, false, 1.0f},
-										   FSoundClockCase{"PitchTwoHalvesTheLength", 2.0f, false, false, 0.5f},
-										   FSoundClockCase{"PauseStopsTheWorldClock", 1.0f, false, true, 0.0f},
-										   FSoundClockCase{"UISoundRunsOnRealTimeWhilePaused", 1.0f, true, true, 1.0f}),
-						 [](const ::testing::TestParamInfo<FSoundClockCase>& Info) { return Info.param.Name; });
+                         ::testing::Values(FSoundClockCase{"WorldSoundAtPitchOne", 1.0f, false, false, 1.0f},
+                                           FSoundClockCase{"PitchTwoHalvesTheLength", 2.0f, false, false, 0.5f},
+                                           FSoundClockCase{"PauseStopsTheWorldClock", 1.0f, false, true, 0.0f},
+                                           FSoundClockCase{"UISoundRunsOnRealTimeWhilePaused", 1.0f, true, true, 1.0f}),
+                         [](const ::testing::TestParamInfo<FSoundClockCase>& Info) { return Info.param.Name; });
 
 TEST_F(AudioComponentTest, EndlessSoundNeverFinishes)
 {
@@ -174,7 +174,7 @@ TEST_F(AudioComponentTest, DeviceLogsWhatWasPlayed)
 	StepSeconds(0.5f);
 	UGameplayStatics::PlaySound2D(World, Sound, 0.5f, 1.5f, 0.25f);
 	UGameplayStatics::PlaySoundAtLocation(World, Sound, FVector(1.0f, 2.0f, 3.0f), FRotator(0.0f, 90.0f, 0.0f), 0.8f,
-										  1.2f);
+	                                      1.2f);
 	UGameplayStatics::PlaySoundAtLocation(World, nullptr, FVector::ZeroVector);
 	const UAudioComponent* Spawned = UGameplayStatics::SpawnSoundAtLocation(World, Sound, FVector(4.0f, 0.0f, 0.0f));
 
@@ -226,8 +226,8 @@ TEST_P(AttachedSoundTest, FollowsItsParentAndEndsWithItOnlyWhenAsked)
 {
 	ARecorderTestActor* Parent = SpawnTestActor(FVector(100.0f, 0.0f, 0.0f));
 	UAudioComponent* Component = UGameplayStatics::SpawnSoundAttached(
-		MakeSound(0.0f), Parent->Root, NAME_None, FVector(0.0f, 10.0f, 0.0f), FRotator::ZeroRotator,
-		EAttachLocation::KeepRelativeOffset, GetParam().bStopWhenAttachedToDestroyed);
+	    MakeSound(0.0f), Parent->Root, NAME_None, FVector(0.0f, 10.0f, 0.0f), FRotator::ZeroRotator,
+	    EAttachLocation::KeepRelativeOffset, GetParam().bStopWhenAttachedToDestroyed);
 	ASSERT_NE(Component, nullptr);
 	EXPECT_EQ(Component->GetComponentLocation(), FVector(100.0f, 10.0f, 0.0f));
 	Parent->SetActorLocation(FVector(200.0f, 0.0f, 0.0f));
@@ -239,7 +239,7 @@ TEST_P(AttachedSoundTest, FollowsItsParentAndEndsWithItOnlyWhenAsked)
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorders, AttachedSoundTest,
-						 ::testing::Values(FAttachedSoundCase{"EndsWithTheParent", true},
-										   FAttachedSoundCase{"PlaysOnAfterTheParent", false}),
-						 [](const ::testing::TestParamInfo<FAttachedSoundCase>& Info) { return Info.param.Name; });
+                         ::testing::Values(FAttachedSoundCase{"EndsWithTheParent", true},
+                                           FAttachedSoundCase{"PlaysOnAfterTheParent", false}),
+                         [](const ::testing::TestParamInfo<FAttachedSoundCase>& Info) { return Info.param.Name; });
 } // namespace

@@ -134,7 +134,7 @@ TEST_F(CameraTest, StoppingShakesReleasesThem)
 {
 	Controller->ClientStartCameraShake(URecorderEndlessShake::StaticClass());
 	Controller->ClientPlayCameraShake(URecorderShortShake::StaticClass(), 2.0f, ECameraAnimPlaySpace::UserDefined,
-									  FRotator(0.0f, 90.0f, 0.0f));
+	                                  FRotator(0.0f, 90.0f, 0.0f));
 	const TArray<UCameraShake*> Shakes = Camera->GetActiveCameraShakes();
 	ASSERT_EQ(Shakes.Num(), 2);
 	EXPECT_EQ(Shakes[1]->PlaySpace, ECameraAnimPlaySpace::UserDefined);
@@ -156,7 +156,7 @@ TEST_F(CameraTest, StoppingShakesReleasesThem)
 TEST_F(CameraTest, ViewComesFromTheViewTargetsCamera)
 {
 	ARecorderCameraPawn* Pawn = World->SpawnActor<ARecorderCameraPawn>(
-		ARecorderCameraPawn::StaticClass(), FVector(100.0f, 0.0f, 0.0f), FRotator(0.0f, 30.0f, 0.0f));
+	    ARecorderCameraPawn::StaticClass(), FVector(100.0f, 0.0f, 0.0f), FRotator(0.0f, 30.0f, 0.0f));
 	Controller->Possess(Pawn);
 	Controller->SetControlRotation(FRotator(-10.0f, 90.0f, 0.0f));
 	EXPECT_EQ(Camera->GetViewTarget(), Pawn);

@@ -48,14 +48,14 @@ TEST_P(DecalFadeTest, FadeOutEndsTheDecalAndItsOwnerWhenAsked)
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorders, DecalFadeTest,
-						 ::testing::Values(FDecalFadeCase{"DestroysTheOwner", true},
-										   FDecalFadeCase{"KeepsTheOwner", false}),
-						 [](const ::testing::TestParamInfo<FDecalFadeCase>& Info) { return Info.param.Name; });
+                         ::testing::Values(FDecalFadeCase{"DestroysTheOwner", true},
+                                           FDecalFadeCase{"KeepsTheOwner", false}),
+                         [](const ::testing::TestParamInfo<FDecalFadeCase>& Info) { return Info.param.Name; });
 
 TEST_F(DecalTest, SpawnedDecalKeepsItsPlaceAndEndsWithItsLifeSpan)
 {
 	UDecalComponent* Decal = UGameplayStatics::SpawnDecalAtLocation(
-		World, Material, FVector(8.0f, 16.0f, 16.0f), FVector(1.0f, 2.0f, 3.0f), FRotator(-90.0f, 0.0f, 0.0f), 1.0f);
+	    World, Material, FVector(8.0f, 16.0f, 16.0f), FVector(1.0f, 2.0f, 3.0f), FRotator(-90.0f, 0.0f, 0.0f), 1.0f);
 	ASSERT_NE(Decal, nullptr);
 	EXPECT_EQ(Decal->GetDecalMaterial(), Material);
 	EXPECT_EQ(Decal->DecalSize, FVector(8.0f, 16.0f, 16.0f));
@@ -67,7 +67,7 @@ TEST_F(DecalTest, SpawnedDecalKeepsItsPlaceAndEndsWithItsLifeSpan)
 	EXPECT_FALSE(IsValid(Decal));
 
 	const UDecalComponent* Lasting =
-		UGameplayStatics::SpawnDecalAtLocation(World, Material, FVector(1.0f), FVector::ZeroVector);
+	    UGameplayStatics::SpawnDecalAtLocation(World, Material, FVector(1.0f), FVector::ZeroVector);
 	StepSeconds(5.0f);
 	EXPECT_TRUE(IsValid(Lasting));
 	EXPECT_EQ(UGameplayStatics::SpawnDecalAtLocation(World, nullptr, FVector(1.0f), FVector::ZeroVector), nullptr);
@@ -77,7 +77,7 @@ TEST_F(DecalTest, AttachedDecalBelongsToItsParentsActor)
 {
 	ARecorderTestActor* Parent = SpawnTestActor(FVector(50.0f, 0.0f, 0.0f));
 	UDecalComponent* Decal = UGameplayStatics::SpawnDecalAttached(Material, FVector(4.0f), Parent->Root, NAME_None,
-																  FVector(0.0f, 0.0f, 10.0f));
+	                                                              FVector(0.0f, 0.0f, 10.0f));
 	ASSERT_NE(Decal, nullptr);
 	EXPECT_EQ(Decal->GetOwner(), Parent);
 	EXPECT_EQ(Decal->GetComponentLocation(), FVector(50.0f, 0.0f, 10.0f));

@@ -60,29 +60,29 @@ TEST_F(MaterialParameterTest, ValuesComeFromTheNearestObjectThenTheLayerFunction
 		float Value;
 	};
 	const FLookup Lookups[] = {
-		{Dynamic, TEXT("Roughness"), false, true, 0.7f},
-		{Authored, TEXT("Roughness"), false, true, 0.7f},
-		{Base, TEXT("Roughness"), false, true, 0.5f},
-		{Dynamic, TEXT("Metallic"), false, true, 1.0f},
-		{Authored, TEXT("Metallic"), false, false, 0.0f},
-		{Dynamic, TEXT("Missing"), false, false, 0.0f},
-		{Dynamic, TEXT("Roughness"), true, true, 0.7f},
-		{Base, TEXT("Roughness"), true, false, 0.0f},
-		{Dynamic, {TEXT("Power"), LayerParameter, 1}, false, true, 5.0f},
-		{Authored, {TEXT("Power"), LayerParameter, 1}, false, true, 2.0f},
-		{Authored, {TEXT("Power"), LayerParameter, 1}, true, false, 0.0f},
-		{Dynamic, {TEXT("Power"), LayerParameter, 0}, false, false, 0.0f},
-		{Dynamic, {TEXT("Hue"), LayerParameter, 0}, false, true, 0.1f},
-		{Dynamic, {TEXT("Mix"), BlendParameter, 0}, false, true, 0.3f},
-		{Dynamic, {TEXT("Mix"), LayerParameter, 0}, false, false, 0.0f},
-		{Dynamic, TEXT("Power"), false, false, 0.0f},
+	    {Dynamic, TEXT("Roughness"), false, true, 0.7f},
+	    {Authored, TEXT("Roughness"), false, true, 0.7f},
+	    {Base, TEXT("Roughness"), false, true, 0.5f},
+	    {Dynamic, TEXT("Metallic"), false, true, 1.0f},
+	    {Authored, TEXT("Metallic"), false, false, 0.0f},
+	    {Dynamic, TEXT("Missing"), false, false, 0.0f},
+	    {Dynamic, TEXT("Roughness"), true, true, 0.7f},
+	    {Base, TEXT("Roughness"), true, false, 0.0f},
+	    {Dynamic, {TEXT("Power"), LayerParameter, 1}, false, true, 5.0f},
+	    {Authored, {TEXT("Power"), LayerParameter, 1}, false, true, 2.0f},
+	    {Authored, {TEXT("Power"), LayerParameter, 1}, true, false, 0.0f},
+	    {Dynamic, {TEXT("Power"), LayerParameter, 0}, false, false, 0.0f},
+	    {Dynamic, {TEXT("Hue"), LayerParameter, 0}, false, true, 0.1f},
+	    {Dynamic, {TEXT("Mix"), BlendParameter, 0}, false, true, 0.3f},
+	    {Dynamic, {TEXT("Mix"), LayerParameter, 0}, false, false, 0.0f},
+	    {Dynamic, TEXT("Power"), false, false, 0.0f},
 	};
 	for (const FLookup& Lookup : Lookups)
 	{
 		SCOPED_TRACE(testing::Message() << *Lookup.Material->GetClass()->GetName() << " "
-										<< *Lookup.Info.Name.ToString() << " "
-										<< static_cast<int>(Lookup.Info.Association) << " " << Lookup.Info.Index
-										<< (Lookup.bOveriddenOnly ? " overridden only" : ""));
+		                                << *Lookup.Info.Name.ToString() << " "
+		                                << static_cast<int>(Lookup.Info.Association) << " " << Lookup.Info.Index
+		                                << (Lookup.bOveriddenOnly ? " overridden only" : ""));
 		float Value = 0.0f;
 		EXPECT_EQ(Lookup.Material->GetScalarParameterValue(Lookup.Info, Value, Lookup.bOveriddenOnly), Lookup.bFound);
 		EXPECT_FLOAT_EQ(Value, Lookup.Value);
@@ -94,16 +94,16 @@ TEST_F(MaterialParameterTest, DynamicGettersFallBackToTheParents)
 	EXPECT_EQ(Dynamic->K2_GetVectorParameterValue(TEXT("Tint")), FLinearColor::Red);
 	Dynamic->SetVectorParameterValue(TEXT("Tint"), FLinearColor::Green);
 	Dynamic->SetVectorParameterValueByInfo(FMaterialParameterInfo(TEXT("FresnelColor"), LayerParameter, 1),
-										   FLinearColor::Yellow);
+	                                       FLinearColor::Yellow);
 	EXPECT_EQ(Dynamic->K2_GetVectorParameterValue(TEXT("Tint")), FLinearColor::Green);
 	EXPECT_EQ(Dynamic->K2_GetVectorParameterValue(TEXT("Missing")), FLinearColor::Black);
 	EXPECT_FLOAT_EQ(Dynamic->K2_GetScalarParameterValue(TEXT("Missing")), 0.0f);
 	FLinearColor Color;
 	ASSERT_TRUE(
-		Authored->GetVectorParameterValue(FMaterialParameterInfo(TEXT("FresnelColor"), LayerParameter, 1), Color));
+	    Authored->GetVectorParameterValue(FMaterialParameterInfo(TEXT("FresnelColor"), LayerParameter, 1), Color));
 	EXPECT_EQ(Color, FLinearColor::Blue);
 	ASSERT_TRUE(
-		Dynamic->GetVectorParameterValue(FMaterialParameterInfo(TEXT("FresnelColor"), LayerParameter, 1), Color));
+	    Dynamic->GetVectorParameterValue(FMaterialParameterInfo(TEXT("FresnelColor"), LayerParameter, 1), Color));
 	EXPECT_EQ(Color, FLinearColor::Yellow);
 	EXPECT_EQ(Dynamic->GetParent(), Authored);
 	EXPECT_EQ(Dynamic->GetMaterial(), Base);

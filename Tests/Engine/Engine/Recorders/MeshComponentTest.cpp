@@ -24,7 +24,7 @@ protected:
 		RecorderTestWorld::SetUp();
 		Actor = SpawnTestActor(FVector(100.0f, 0.0f, 0.0f), FRotator(0.0f, 90.0f, 0.0f));
 		Mesh = GetParam() == EMeshKind::Static ? static_cast<UMeshComponent*>(NewObject<UStaticMeshComponent>(Actor))
-											   : NewObject<USkeletalMeshComponent>(Actor);
+		                                       : NewObject<USkeletalMeshComponent>(Actor);
 		Mesh->SetupAttachment(Actor->Root);
 		Mesh->RegisterComponent();
 		FMeshSocket Muzzle;
@@ -121,9 +121,9 @@ TEST_P(MeshComponentTest, SocketTransformComposesWithTheComponentOrFallsBackToIt
 	EXPECT_TRUE(World.GetLocation().Equals(FVector(100.0f, 10.0f, 5.0f), 1e-3f));
 	EXPECT_TRUE(World.GetUnitAxis(EAxis::X).Equals(FVector(-1.0f, 0.0f, 0.0f), 1e-4f));
 	EXPECT_TRUE(
-		Mesh->GetSocketTransform(TEXT("Muzzle"), RTS_Component).GetLocation().Equals(FVector(10.0f, 0.0f, 5.0f)));
+	    Mesh->GetSocketTransform(TEXT("Muzzle"), RTS_Component).GetLocation().Equals(FVector(10.0f, 0.0f, 5.0f)));
 	EXPECT_TRUE(
-		Mesh->GetSocketTransform(TEXT("Muzzle"), RTS_Actor).GetLocation().Equals(FVector(10.0f, 0.0f, 5.0f), 1e-3f));
+	    Mesh->GetSocketTransform(TEXT("Muzzle"), RTS_Actor).GetLocation().Equals(FVector(10.0f, 0.0f, 5.0f), 1e-3f));
 	EXPECT_TRUE(Mesh->GetSocketLocation(TEXT("Missing")).Equals(FVector(100.0f, 0.0f, 0.0f)));
 	EXPECT_TRUE(Mesh->GetSocketTransform(NAME_None).Equals(Mesh->GetComponentTransform()));
 }
@@ -145,6 +145,6 @@ TEST_P(MeshComponentTest, ComponentAttachedToASocketFollowsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorders, MeshComponentTest, ::testing::Values(EMeshKind::Static, EMeshKind::Skeletal),
-						 [](const ::testing::TestParamInfo<EMeshKind>& Info)
-						 { return Info.param == EMeshKind::Static ? "StaticMesh" : "SkeletalMesh"; });
+                         [](const ::testing::TestParamInfo<EMeshKind>& Info)
+                         { return Info.param == EMeshKind::Static ? "StaticMesh" : "SkeletalMesh"; });
 } // namespace

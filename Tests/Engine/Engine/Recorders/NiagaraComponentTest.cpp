@@ -19,7 +19,7 @@ TEST_F(NiagaraComponentTest, SpawnedAtLocationRunsItsDurationThenDestroysItself)
 {
 	UNiagaraSystem* System = MakeSystem(1.0f);
 	UNiagaraComponent* Component = UNiagaraFunctionLibrary::SpawnSystemAtLocation(
-		World, System, FVector(10.0f, 20.0f, 30.0f), FRotator(0.0f, 45.0f, 0.0f), FVector(2.0f));
+	    World, System, FVector(10.0f, 20.0f, 30.0f), FRotator(0.0f, 45.0f, 0.0f), FVector(2.0f));
 	ASSERT_NE(Component, nullptr);
 	EXPECT_EQ(Component->GetAsset(), System);
 	EXPECT_EQ(Component->GetOwner(), nullptr);
@@ -38,7 +38,7 @@ TEST_F(NiagaraComponentTest, SpawnedAtLocationRunsItsDurationThenDestroysItself)
 TEST_F(NiagaraComponentTest, WithoutAutoDestroyItCompletesAndStays)
 {
 	UNiagaraComponent* Component = UNiagaraFunctionLibrary::SpawnSystemAtLocation(
-		World, MakeSystem(0.5f), FVector::ZeroVector, FRotator::ZeroRotator, FVector::OneVector, false);
+	    World, MakeSystem(0.5f), FVector::ZeroVector, FRotator::ZeroRotator, FVector::OneVector, false);
 	StepSeconds(0.6f);
 	ASSERT_TRUE(IsValid(Component));
 	EXPECT_FALSE(Component->IsActive());
@@ -49,7 +49,7 @@ TEST_F(NiagaraComponentTest, WithoutAutoDestroyItCompletesAndStays)
 TEST_F(NiagaraComponentTest, EndlessSystemRunsUntilDeactivated)
 {
 	UNiagaraComponent* Component =
-		UNiagaraFunctionLibrary::SpawnSystemAtLocation(World, MakeSystem(0.0f), FVector::ZeroVector);
+	    UNiagaraFunctionLibrary::SpawnSystemAtLocation(World, MakeSystem(0.0f), FVector::ZeroVector);
 	StepSeconds(5.0f);
 	ASSERT_TRUE(IsValid(Component));
 	EXPECT_TRUE(Component->IsActive());
@@ -60,7 +60,7 @@ TEST_F(NiagaraComponentTest, EndlessSystemRunsUntilDeactivated)
 TEST_F(NiagaraComponentTest, NotAutoActivatedWaitsForActivate)
 {
 	UNiagaraComponent* Component = UNiagaraFunctionLibrary::SpawnSystemAtLocation(
-		World, MakeSystem(0.5f), FVector::ZeroVector, FRotator::ZeroRotator, FVector::OneVector, true, false);
+	    World, MakeSystem(0.5f), FVector::ZeroVector, FRotator::ZeroRotator, FVector::OneVector, true, false);
 	StepSeconds(1.0f);
 	ASSERT_TRUE(IsValid(Component));
 	EXPECT_FALSE(Component->IsActive());
@@ -73,8 +73,8 @@ TEST_F(NiagaraComponentTest, AttachedSystemFollowsItsActorAndEndsWithIt)
 {
 	ARecorderTestActor* Parent = SpawnTestActor(FVector(100.0f, 0.0f, 0.0f));
 	UNiagaraComponent* Component = UNiagaraFunctionLibrary::SpawnSystemAttached(
-		MakeSystem(0.0f), Parent->Root, NAME_None, FVector(5.0f, 0.0f, 0.0f), FRotator::ZeroRotator,
-		EAttachLocation::SnapToTarget, true);
+	    MakeSystem(0.0f), Parent->Root, NAME_None, FVector(5.0f, 0.0f, 0.0f), FRotator::ZeroRotator,
+	    EAttachLocation::SnapToTarget, true);
 	ASSERT_NE(Component, nullptr);
 	EXPECT_EQ(Component->GetOwner(), Parent);
 	EXPECT_EQ(Component->GetAttachParent(), Parent->Root.Get());
@@ -88,7 +88,7 @@ TEST_F(NiagaraComponentTest, AttachedSystemFollowsItsActorAndEndsWithIt)
 TEST_F(NiagaraComponentTest, UserVariablesAreRecordedAndResetWithTheAsset)
 {
 	UNiagaraComponent* Component =
-		UNiagaraFunctionLibrary::SpawnSystemAtLocation(World, MakeSystem(1.0f), FVector::ZeroVector);
+	    UNiagaraFunctionLibrary::SpawnSystemAtLocation(World, MakeSystem(1.0f), FVector::ZeroVector);
 	Component->SetNiagaraVariableFloat(TEXT("User.Size"), 2.5f);
 	Component->SetNiagaraVariableVec3(TEXT("User.Velocity"), FVector(1.0f, 2.0f, 3.0f));
 	Component->SetNiagaraVariableLinearColor(TEXT("User.Tint"), FLinearColor::Red);
@@ -108,12 +108,12 @@ TEST_F(NiagaraComponentTest, NoSystemOrParentSpawnsNothing)
 {
 	EXPECT_EQ(UNiagaraFunctionLibrary::SpawnSystemAtLocation(World, nullptr, FVector::ZeroVector), nullptr);
 	EXPECT_EQ(UNiagaraFunctionLibrary::SpawnSystemAttached(nullptr, SpawnTestActor()->Root, NAME_None,
-														   FVector::ZeroVector, FRotator::ZeroRotator,
-														   EAttachLocation::KeepRelativeOffset, true),
-			  nullptr);
+	                                                       FVector::ZeroVector, FRotator::ZeroRotator,
+	                                                       EAttachLocation::KeepRelativeOffset, true),
+	          nullptr);
 	EXPECT_EQ(UNiagaraFunctionLibrary::SpawnSystemAttached(MakeSystem(1.0f), nullptr, NAME_None, FVector::ZeroVector,
-														   FRotator::ZeroRotator, EAttachLocation::KeepRelativeOffset,
-														   true),
-			  nullptr);
+	                                                       FRotator::ZeroRotator, EAttachLocation::KeepRelativeOffset,
+	                                                       true),
+	          nullptr);
 }
 } // namespace

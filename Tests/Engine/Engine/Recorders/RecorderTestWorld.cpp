@@ -2,9 +2,7 @@
 
 IMPLEMENT_CLASS(ARecorderTestActor, "/Script/EngineTests")
 
-ARecorderTestActor::ARecorderTestActor() : ARecorderTestActor(*FObjectInitializer::GetCurrent())
-{
-}
+ARecorderTestActor::ARecorderTestActor() : ARecorderTestActor(*FObjectInitializer::GetCurrent()) {}
 
 ARecorderTestActor::ARecorderTestActor(const FObjectInitializer& Initializer) : Super(Initializer)
 {

@@ -34,7 +34,7 @@ protected:
 	// The whole frames nearest to that many seconds.
 	void StepSeconds(float Seconds);
 	ARecorderTestActor* SpawnTestActor(const FVector& Location = FVector::ZeroVector,
-									   const FRotator& Rotation = FRotator::ZeroRotator);
+	                                   const FRotator& Rotation = FRotator::ZeroRotator);
 
 	TUniquePtr<FTestWorld> TestWorld;
 	UGameInstance* GameInstance = nullptr;

@@ -43,7 +43,8 @@ protected:
 	{
 		GWorldTestLog.Reset();
 		ASSERT_TRUE(StartEngine(UGameInstance::StaticClass(), ALoggingGameMode::StaticClass(), TEXT("OrderLevel")));
-		PlacedActors = GetWorld()->GetAllActors().FilterByPredicate([](const AActor* Actor) { return Actor->IsA<ALoggingActor>(); });
+		PlacedActors = GetWorld()->GetAllActors().FilterByPredicate([](const AActor* Actor)
+		                                                            { return Actor->IsA<ALoggingActor>(); });
 		ASSERT_EQ(PlacedActors.Num(), 2);
 	}
 
@@ -57,11 +58,12 @@ TEST_F(WorldTest, LevelLoadRunsConstructionInitialisationLoginAndPlayInOrder)
 {
 	const FString First = Placed(0)->GetName();
 	const FString Second = Placed(1)->GetName();
-	EXPECT_TRUE(LoggedInOrder({TEXT("Logger.PostInitProperties"), TEXT("Logger.PostInitProperties"),
-							   First + TEXT(".PostInitializeComponents"), Second + TEXT(".PostInitializeComponents"),
-							   TEXT("GameMode.PostInitializeComponents"), TEXT("GameMode.PostLogin"),
-							   First + TEXT(".BeginPlay"), First + TEXT(".Logger.BeginPlay"), Second + TEXT(".BeginPlay"),
-							   Second + TEXT(".Logger.BeginPlay"), TEXT("Pawn.BeginPlay"), TEXT("GameMode.AfterStartPlay")}));
+	EXPECT_TRUE(
+	    LoggedInOrder({TEXT("Logger.PostInitProperties"), TEXT("Logger.PostInitProperties"),
+	                   First + TEXT(".PostInitializeComponents"), Second + TEXT(".PostInitializeComponents"),
+	                   TEXT("GameMode.PostInitializeComponents"), TEXT("GameMode.PostLogin"),
+	                   First + TEXT(".BeginPlay"), First + TEXT(".Logger.BeginPlay"), Second + TEXT(".BeginPlay"),
+	                   Second + TEXT(".Logger.BeginPlay"), TEXT("Pawn.BeginPlay"), TEXT("GameMode.AfterStartPlay")}));
 	EXPECT_EQ(IndexOf(TEXT("GameMode.AfterStartPlay")), GWorldTestLog.Num() - 1);
 
 	const APlayerController* Controller = UGameplayStatics::GetPlayerController(GetWorld(), 0);
@@ -105,7 +107,7 @@ TEST_F(WorldTest, ControllersTickBeforePawnsAndMovementBeforeItsPawn)
 	RunFrames(1);
 	const FString PawnName = Pawn->GetName();
 	EXPECT_TRUE(LoggedInOrder({TEXT("Controller.Tick"), PawnName + TEXT(".Movement.Tick"), TEXT("Pawn.Tick"),
-							   PawnName + TEXT(".Camera.Tick")}));
+	                           PawnName + TEXT(".Camera.Tick")}));
 	EXPECT_LT(IndexOf(TEXT("Controller.Tick")), IndexOf(Placed(0)->GetName() + TEXT(".Tick")));
 }
 
@@ -178,7 +180,8 @@ TEST_F(WorldTest, DeferredSpawnInitialisesOnlyWhenFinished)
 	EXPECT_EQ(IndexOf(Actor->GetName() + TEXT(".PostInitializeComponents")), INDEX_NONE);
 	Actor->SetActorLocation(FVector(30.0f, 0.0f, 0.0f));
 	Actor->FinishSpawning(SpawnTransform);
-	EXPECT_TRUE(LoggedInOrder({Actor->GetName() + TEXT(".PostInitializeComponents"), Actor->GetName() + TEXT(".BeginPlay")}));
+	EXPECT_TRUE(
+	    LoggedInOrder({Actor->GetName() + TEXT(".PostInitializeComponents"), Actor->GetName() + TEXT(".BeginPlay")}));
 	EXPECT_TRUE(Actor->GetActorLocation().Equals(FVector(30.0f, 0.0f, 0.0f)));
 
 	ALoggingActor* Overridden = World->SpawnActorDeferred<ALoggingActor>(ALoggingActor::StaticClass(), SpawnTransform);

@@ -19,12 +19,13 @@ FString OwnerName(const UActorComponent* Component)
 }
 
 const FLevelRegistration OrderLevel(TEXT("/Game/Tests/OrderLevel"),
-									[](FLevelBuilder& Builder)
-									{
-										Builder.Place<ALoggingActor>(FTransform(FVector(100.0f, 0.0f, 0.0f)));
-										Builder.Place<ALoggingActor>(FTransform(FVector(200.0f, 0.0f, 0.0f)));
-										Builder.Place<APlayerStart>(FTransform(FRotator(0.0f, 45.0f, 0.0f), FVector(0.0f, 0.0f, 50.0f)));
-									});
+                                    [](FLevelBuilder& Builder)
+                                    {
+	                                    Builder.Place<ALoggingActor>(FTransform(FVector(100.0f, 0.0f, 0.0f)));
+	                                    Builder.Place<ALoggingActor>(FTransform(FVector(200.0f, 0.0f, 0.0f)));
+	                                    Builder.Place<APlayerStart>(
+	                                        FTransform(FRotator(0.0f, 45.0f, 0.0f), FVector(0.0f, 0.0f, 50.0f)));
+                                    });
 } // namespace
 
 ULoggingComponent::ULoggingComponent()
@@ -93,8 +94,8 @@ void ALoggingActor::Tick(float DeltaSeconds)
 void ALoggingActor::HandleDestroyed(AActor* DestroyedActor)
 {
 	GWorldTestLog.Add(GetName() + TEXT(".OnDestroyed"));
-	bWeakPointersValidWhenDestroyed = TWeakObjectPtr<AActor>(DestroyedActor).IsValid() &&
-									   TWeakObjectPtr<ULoggingComponent>(Logger).IsValid();
+	bWeakPointersValidWhenDestroyed =
+	    TWeakObjectPtr<AActor>(DestroyedActor).IsValid() && TWeakObjectPtr<ULoggingComponent>(Logger).IsValid();
 }
 
 ALoggingPawn::ALoggingPawn()
