@@ -23,13 +23,19 @@ int32 UInputComponent::DispatchAction(FName ActionName, EInputEvent KeyEvent) co
 
 void UInputComponent::DispatchAxis(FName AxisName, float Value)
 {
+	// A handler may bind or clear axes, which moves the bindings; only those present when the value arrived run.
+	TArray<FInputAxisHandlerSignature> Handlers;
 	for (FInputAxisBinding& Binding : AxisBindings)
 	{
 		if (Binding.AxisName == AxisName)
 		{
 			Binding.AxisValue = Value;
-			Binding.AxisDelegate.ExecuteIfBound(Value);
+			Handlers.Add(Binding.AxisDelegate);
 		}
+	}
+	for (const FInputAxisHandlerSignature& Handler : Handlers)
+	{
+		Handler.ExecuteIfBound(Value);
 	}
 }
 

@@ -178,6 +178,8 @@ void USceneComponent::SetupAttachment(USceneComponent* InParent, FName InSocketN
 	{
 		return;
 	}
+	// Set up twice, the component would stay listed under its first parent as well.
+	LeaveAttachParent();
 	AttachParent = InParent;
 	AttachSocketName = InSocketName;
 	InParent->AttachChildren.Add(this);
@@ -215,14 +217,10 @@ bool USceneComponent::AttachToComponent(USceneComponent* Parent, const FAttachme
 
 void USceneComponent::DetachFromComponent(const FDetachmentTransformRules& DetachmentRules)
 {
-	USceneComponent* Parent = AttachParent.Get();
-	if (!Parent)
+	if (!LeaveAttachParent())
 	{
-		AttachParent = nullptr;
 		return;
 	}
-	Parent->AttachChildren.RemoveAll([this](const TObjectPtr<USceneComponent>& Child) { return Child.Get() == this; });
-	AttachParent = nullptr;
 	AttachSocketName = NAME_None;
 	if (DetachmentRules.LocationRule == EDetachmentRule::KeepWorld)
 	{
@@ -237,6 +235,18 @@ void USceneComponent::DetachFromComponent(const FDetachmentTransformRules& Detac
 		RelativeScale3D = ComponentToWorld.GetScale3D();
 	}
 	UpdateComponentToWorld(ETeleportType::TeleportPhysics);
+}
+
+bool USceneComponent::LeaveAttachParent()
+{
+	USceneComponent* Parent = AttachParent.Get();
+	AttachParent = nullptr;
+	if (!Parent)
+	{
+		return false;
+	}
+	Parent->AttachChildren.RemoveAll([this](const TObjectPtr<USceneComponent>& Child) { return Child.Get() == this; });
+	return true;
 }
 
 TArray<USceneComponent*> USceneComponent::GetAttachChildren() const
@@ -338,11 +348,6 @@ void USceneComponent::OnRegister()
 {
 	Super::OnRegister();
 	UpdateComponentToWorld();
-}
-
-void USceneComponent::OnUnregister()
-{
-	Super::OnUnregister();
 }
 
 void USceneComponent::OnUpdateTransform(ETeleportType) {}

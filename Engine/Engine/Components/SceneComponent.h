@@ -110,7 +110,6 @@ public:
 	void UpdateComponentToWorld(ETeleportType Teleport = ETeleportType::None);
 
 	void OnRegister() override;
-	void OnUnregister() override;
 
 	EComponentMobility Mobility = EComponentMobility::Movable;
 	FVector ComponentVelocity = FVector::ZeroVector;
@@ -133,6 +132,8 @@ protected:
 private:
 	FTransform GetParentToWorld() const;
 	void SetRelativeTransformDirect(const FTransform& NewRelative, ETeleportType Teleport);
+	// Drops the parent and this component's entry among its children; false when there was no live parent.
+	bool LeaveAttachParent();
 
 	TObjectPtr<USceneComponent> AttachParent;
 	FName AttachSocketName;

@@ -388,7 +388,9 @@ void AActor::RegisterAllComponents()
 
 void AActor::UnregisterAllComponents()
 {
-	for (UActorComponent* Component : OwnedComponents)
+	// Unregistering ends overlaps, and their handlers may destroy components of this actor.
+	const TArray<UActorComponent*> Components = OwnedComponents;
+	for (UActorComponent* Component : Components)
 	{
 		Component->UnregisterComponent();
 	}

@@ -98,6 +98,30 @@ TEST_F(WorldTest, DestroyEndsPlayThenRaisesOnDestroyedWhileWeakPointersResolve)
 	EXPECT_EQ(WeakLogger.Get(true), nullptr);
 }
 
+TEST_F(WorldTest, DestroyUnregistersEveryComponentWhenOneDestroysASiblingOnTheWay)
+{
+	ALoggingActor* Actor = Placed(0);
+	USiblingDestroyingComponent* Destroyer = NewObject<USiblingDestroyingComponent>(
+	    Actor, USiblingDestroyingComponent::StaticClass(), FName(TEXT("Destroyer")));
+	Destroyer->RegisterComponent();
+	TArray<ULoggingComponent*> After;
+	for (const TCHAR* Name : {TEXT("Next"), TEXT("Last")})
+	{
+		After.Add(NewObject<ULoggingComponent>(Actor, ULoggingComponent::StaticClass(), FName(Name)));
+		After.Last()->RegisterComponent();
+	}
+	// The destroyed sibling sits before the destroyer, so the owner's component list shifts under the walk.
+	Destroyer->Sibling = Actor->Logger;
+
+	EXPECT_TRUE(Actor->Destroy());
+	EXPECT_TRUE(Actor->Logger->IsBeingDestroyed());
+	EXPECT_FALSE(Destroyer->IsRegistered());
+	for (const ULoggingComponent* Component : After)
+	{
+		EXPECT_FALSE(Component->IsRegistered()) << Component->GetName().ToStdString();
+	}
+}
+
 TEST_F(WorldTest, ControllersTickBeforePawnsAndMovementBeforeItsPawn)
 {
 	ALoggingPawn* Pawn = PlayerPawn();

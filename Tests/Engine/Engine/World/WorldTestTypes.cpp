@@ -5,6 +5,7 @@
 
 IMPLEMENT_CLASS(ULoggingComponent, "/Script/EngineTests")
 IMPLEMENT_CLASS(ULoggingMovementComponent, "/Script/EngineTests")
+IMPLEMENT_CLASS(USiblingDestroyingComponent, "/Script/EngineTests")
 IMPLEMENT_CLASS(ALoggingActor, "/Script/EngineTests")
 IMPLEMENT_CLASS(ALoggingPawn, "/Script/EngineTests")
 IMPLEMENT_CLASS(ALoggingController, "/Script/EngineTests")
@@ -57,6 +58,17 @@ void ULoggingComponent::TickComponent(float DeltaTime, ELevelTick, FActorCompone
 ULoggingMovementComponent::ULoggingMovementComponent()
 {
 	PrimaryComponentTick.bTickBeforeOwner = true;
+}
+
+USiblingDestroyingComponent::USiblingDestroyingComponent() = default;
+
+void USiblingDestroyingComponent::OnUnregister()
+{
+	Super::OnUnregister();
+	if (UActorComponent* Target = Sibling.Get())
+	{
+		Target->DestroyComponent();
+	}
 }
 
 ALoggingActor::ALoggingActor()

@@ -29,6 +29,18 @@ public:
 	ULoggingMovementComponent();
 };
 
+// Destroys a sibling component of the same actor while it is itself being unregistered.
+class USiblingDestroyingComponent : public UActorComponent
+{
+	DECLARE_CLASS_BODY(USiblingDestroyingComponent, UActorComponent)
+
+public:
+	USiblingDestroyingComponent();
+	void OnUnregister() override;
+
+	TWeakObjectPtr<UActorComponent> Sibling;
+};
+
 class ALoggingActor : public AActor
 {
 	DECLARE_CLASS_BODY(ALoggingActor, AActor)
