@@ -51,6 +51,34 @@ bool ScanQuoted(std::string_view Text, SIZE_T Start, SIZE_T& OutEnd, FString* Ou
 	return false;
 }
 
+// Walks the characters that give a struct value its shape: quoted strings are skipped whole (outside parentheses
+// only when asked) and every other character reaches Visit with the parenthesis depth after it. Visit returns
+// whether to go on. False for a quote that never closes.
+template <typename VisitorType>
+bool WalkStructure(std::string_view Text, bool bQuotesOutsideParentheses, VisitorType Visit)
+{
+	int32 Depth = 0;
+	for (SIZE_T Index = 0; Index < Text.size(); ++Index)
+	{
+		const TCHAR Character = Text[Index];
+		if (Character == '"' && (bQuotesOutsideParentheses || Depth > 0))
+		{
+			if (!ScanQuoted(Text, Index, Index, nullptr))
+			{
+				return false;
+			}
+			--Index;
+			continue;
+		}
+		Depth += Character == '(' ? 1 : (Character == ')' ? -1 : 0);
+		if (!Visit(Index, Character, Depth))
+		{
+			return true;
+		}
+	}
+	return true;
+}
+
 // True when Text is one parenthesised group from its first character to its last.
 bool IsEnclosedInParentheses(std::string_view Text)
 {
@@ -58,62 +86,38 @@ bool IsEnclosedInParentheses(std::string_view Text)
 	{
 		return false;
 	}
-	int32 Depth = 0;
-	for (SIZE_T Index = 0; Index < Text.size(); ++Index)
-	{
-		const TCHAR Character = Text[Index];
-		if (Character == '"')
-		{
-			if (!ScanQuoted(Text, Index, Index, nullptr))
-			{
-				return false;
-			}
-			--Index;
-		}
-		else if (Character == '(')
-		{
-			++Depth;
-		}
-		else if (Character == ')' && --Depth == 0)
-		{
-			return Index + 1 == Text.size();
-		}
-	}
-	return false;
+	bool bEnclosed = false;
+	const bool bQuotesClosed = WalkStructure(Text, true,
+	                                         [&](SIZE_T Index, TCHAR Character, int32 Depth)
+	                                         {
+		                                         if (Character == ')' && Depth == 0)
+		                                         {
+			                                         bEnclosed = Index + 1 == Text.size();
+			                                         return false;
+		                                         }
+		                                         return true;
+	                                         });
+	return bQuotesClosed && bEnclosed;
 }
 
 // Splits at the commas that are outside quotes and nested parentheses.
 bool SplitFields(std::string_view Text, TArray<std::string_view>& OutParts)
 {
-	int32 Depth = 0;
+	int32 FinalDepth = 0;
 	SIZE_T PartStart = 0;
-	for (SIZE_T Index = 0; Index < Text.size(); ++Index)
-	{
-		const TCHAR Character = Text[Index];
-		if (Character == '"')
-		{
-			if (!ScanQuoted(Text, Index, Index, nullptr))
-			{
-				return false;
-			}
-			--Index;
-		}
-		else if (Character == '(')
-		{
-			++Depth;
-		}
-		else if (Character == ')' && --Depth < 0)
-		{
-			return false;
-		}
-		else if (Character == ',' && Depth == 0)
-		{
-			OutParts.Add(Text.substr(PartStart, Index - PartStart));
-			PartStart = Index + 1;
-		}
-	}
+	const bool bQuotesClosed = WalkStructure(Text, true,
+	                                         [&](SIZE_T Index, TCHAR Character, int32 Depth)
+	                                         {
+		                                         FinalDepth = Depth;
+		                                         if (Character == ',' && Depth == 0)
+		                                         {
+			                                         OutParts.Add(Text.substr(PartStart, Index - PartStart));
+			                                         PartStart = Index + 1;
+		                                         }
+		                                         return Depth >= 0;
+	                                         });
 	OutParts.Add(Text.substr(PartStart));
-	return Depth == 0;
+	return bQuotesClosed && FinalDepth == 0;
 }
 
 bool IsPlainWord(const FString& Text)
@@ -271,27 +275,12 @@ bool FConfigStructValue::UnquoteString(const FString& Quoted, FString& OutText)
 
 bool FConfigStructValue::HasBalancedParentheses(const FString& Text)
 {
-	const std::string_view View = Text.View();
-	int32 Depth = 0;
-	for (SIZE_T Index = 0; Index < View.size(); ++Index)
-	{
-		const TCHAR Character = View[Index];
-		if (Character == '"' && Depth > 0)
-		{
-			if (!ScanQuoted(View, Index, Index, nullptr))
-			{
-				return false;
-			}
-			--Index;
-		}
-		else if (Character == '(')
-		{
-			++Depth;
-		}
-		else if (Character == ')' && --Depth < 0)
-		{
-			return false;
-		}
-	}
-	return Depth == 0;
+	int32 FinalDepth = 0;
+	const bool bQuotesClosed = WalkStructure(Text.View(), false,
+	                                         [&FinalDepth](SIZE_T, TCHAR, int32 Depth)
+	                                         {
+		                                         FinalDepth = Depth;
+		                                         return Depth >= 0;
+	                                         });
+	return bQuotesClosed && FinalDepth == 0;
 }
