@@ -1,7 +1,7 @@
+#include "Collision/HitResult.h"
 #include "Components/SphereComponent.h"
 #include "CoreGlobals.h"
 #include "Engine/GameInstance.h"
-#include "Engine/HitResult.h"
 #include "Engine/World.h"
 #include "Framework/HealthComponent.h"
 #include "Guns/BP_PlainBullet.h"

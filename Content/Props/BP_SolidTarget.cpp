@@ -1,7 +1,7 @@
 #include "Props/BP_SolidTarget.h"
 
+#include "Collision/CollisionProfile.h"
 #include "Components/SphereComponent.h"
-#include "Engine/CollisionProfile.h"
 
 IMPLEMENT_CONTENT_CLASS(ABP_SolidTarget, "/Game/Props/BP_SolidTarget", "BP_SolidTarget_C")
 

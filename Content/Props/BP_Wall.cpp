@@ -1,7 +1,7 @@
 #include "Props/BP_Wall.h"
 
+#include "Collision/CollisionProfile.h"
 #include "Components/BoxComponent.h"
-#include "Engine/CollisionProfile.h"
 
 IMPLEMENT_CONTENT_CLASS(ABP_Wall, "/Game/Props/BP_Wall", "BP_Wall_C")
 

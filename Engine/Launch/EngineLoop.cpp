@@ -1,6 +1,6 @@
 #include "EngineLoop.h"
 
-#include "Engine/CollisionProfile.h"
+#include "Collision/CollisionProfile.h"
 #include "Engine/GameEngine.h"
 #include "Engine/World.h"
 #include "Engine/WorldDescription.h"

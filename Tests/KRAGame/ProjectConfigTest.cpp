@@ -1,4 +1,4 @@
-#include "Engine/CollisionProfile.h"
+#include "Collision/CollisionProfile.h"
 #include "Engine/GameEngine.h"
 #include "Engine/LevelRegistry.h"
 #include "Framework/KRAGGameInstance.h"

@@ -1,9 +1,9 @@
 #include "Components/PrimitiveComponent.h"
 
-#include "Engine/CollisionGeometry.h"
-#include "Engine/CollisionProfile.h"
-#include "Engine/HitResult.h"
-#include "Engine/PhysicsScene.h"
+#include "Collision/CollisionGeometry.h"
+#include "Collision/CollisionProfile.h"
+#include "Collision/HitResult.h"
+#include "Collision/PhysicsScene.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Collision/CollisionQueryParams.h"
 #include "Components/SceneComponent.h"
 #include "Delegates/DelegateMacros.h"
-#include "Engine/CollisionQueryParams.h"
 #include "Math/BoxSphereBounds.h"
 #include "Templates/SubclassOf.h"
 

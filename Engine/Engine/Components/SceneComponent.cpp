@@ -1,6 +1,6 @@
 #include "Components/SceneComponent.h"
 
-#include "Engine/HitResult.h"
+#include "Collision/HitResult.h"
 #include "GameFramework/Actor.h"
 
 IMPLEMENT_CLASS(USceneComponent, "/Script/Engine")

@@ -1,6 +1,6 @@
 #include "Components/ShapeComponent.h"
 
-#include "Engine/CollisionProfile.h"
+#include "Collision/CollisionProfile.h"
 
 IMPLEMENT_ABSTRACT_CLASS(UShapeComponent, "/Script/Engine")
 

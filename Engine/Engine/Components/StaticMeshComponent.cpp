@@ -1,6 +1,6 @@
 #include "Components/StaticMeshComponent.h"
 
-#include "Engine/CollisionProfile.h"
+#include "Collision/CollisionProfile.h"
 #include "Engine/StaticMesh.h"
 
 IMPLEMENT_CLASS(UStaticMeshComponent, "/Script/Engine")

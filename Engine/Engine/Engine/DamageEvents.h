@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Collision/HitResult.h"
 #include "CoreMinimal.h"
-#include "Engine/HitResult.h"
 #include "GameFramework/DamageType.h"
 #include "Templates/SubclassOf.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Collision/CollisionTypes.h"
 #include "CoreMinimal.h"
-#include "Engine/CollisionTypes.h"
 #include "Engine/EngineBaseTypes.h"
 #include "UObject/ObjectPtr.h"
 

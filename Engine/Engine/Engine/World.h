@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Collision/CollisionQueryParams.h"
+#include "Collision/PhysicsScene.h"
 #include "CoreUObject.h"
-#include "Engine/CollisionQueryParams.h"
 #include "Engine/EngineTypes.h"
-#include "Engine/PhysicsScene.h"
 
 class AActor;
 class AGameModeBase;

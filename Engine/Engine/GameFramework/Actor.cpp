@@ -1,8 +1,8 @@
 #include "GameFramework/Actor.h"
 
+#include "Collision/HitResult.h"
 #include "Components/PrimitiveComponent.h"
 #include "Engine/DamageEvents.h"
-#include "Engine/HitResult.h"
 #include "Engine/Level.h"
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Collision/HitResult.h"
 #include "Delegates/DelegateMacros.h"
-#include "Engine/HitResult.h"
 #include "GameFramework/MovementComponent.h"
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnProjectileStopDelegate, const FHitResult&, ImpactResult);

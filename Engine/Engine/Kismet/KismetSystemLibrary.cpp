@@ -1,7 +1,7 @@
 #include "Kismet/KismetSystemLibrary.h"
 
+#include "Collision/HitResult.h"
 #include "Components/PrimitiveComponent.h"
-#include "Engine/HitResult.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 

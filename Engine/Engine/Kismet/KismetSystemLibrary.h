@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/CollisionTypes.h"
+#include "Collision/CollisionTypes.h"
 #include "Kismet/BlueprintFunctionLibrary.h"
 #include "Math/LinearColor.h"
 

@@ -1,8 +1,8 @@
 #include "Guns/ProjectileBulletBase.h"
 
+#include "Collision/HitResult.h"
 #include "Components/SphereComponent.h"
 #include "Engine/DecalActor.h"
-#include "Engine/HitResult.h"
 #include "Engine/World.h"
 #include "Framework/RandomUtils.h"
 #include "Guns/KRAGProjectileMovementComponent.h"

@@ -1,8 +1,8 @@
 #include "GunTestWorld.h"
 
+#include "Collision/CollisionProfile.h"
 #include "Components/InputComponent.h"
 #include "Components/SphereComponent.h"
-#include "Engine/CollisionProfile.h"
 #include "Guns/GunComponent.h"
 #include "KRAGame.h"
 

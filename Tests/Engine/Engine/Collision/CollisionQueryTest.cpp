@@ -1,7 +1,7 @@
 #include "CollisionTestActors.h"
 
-#include "Engine/CollisionProfile.h"
-#include "Engine/HitResult.h"
+#include "Collision/CollisionProfile.h"
+#include "Collision/HitResult.h"
 #include "Engine/StaticMesh.h"
 #include "Kismet/KismetSystemLibrary.h"
 

@@ -1,7 +1,7 @@
-#include "Engine/CollisionQueryParams.h"
+#include "Collision/CollisionQueryParams.h"
 
+#include "Collision/CollisionProfile.h"
 #include "Components/PrimitiveComponent.h"
-#include "Engine/CollisionProfile.h"
 #include "GameFramework/Actor.h"
 
 const FCollisionQueryParams FCollisionQueryParams::DefaultQueryParam;

@@ -1,4 +1,4 @@
-#include "Engine/PhysicsScene.h"
+#include "Collision/PhysicsScene.h"
 
 #include "Components/PrimitiveComponent.h"
 #include "GameFramework/Actor.h"

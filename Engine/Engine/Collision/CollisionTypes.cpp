@@ -1,6 +1,6 @@
-#include "Engine/CollisionTypes.h"
+#include "Collision/CollisionTypes.h"
 
-#include "Engine/CollisionProfile.h"
+#include "Collision/CollisionProfile.h"
 
 IMPLEMENT_CLASS(UEngineTypes, "/Script/Engine")
 

@@ -1,4 +1,4 @@
-#include "Engine/CollisionGeometry.h"
+#include "Collision/CollisionGeometry.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Collision/CollisionGeometry.h"
+#include "Collision/CollisionQueryParams.h"
+#include "Collision/HitResult.h"
 #include "CoreMinimal.h"
-#include "Engine/CollisionGeometry.h"
-#include "Engine/CollisionQueryParams.h"
-#include "Engine/HitResult.h"
 
 class UPrimitiveComponent;
 

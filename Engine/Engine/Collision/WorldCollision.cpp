@@ -1,6 +1,6 @@
+#include "Collision/HitResult.h"
+#include "Collision/PhysicsScene.h"
 #include "Components/PrimitiveComponent.h"
-#include "Engine/HitResult.h"
-#include "Engine/PhysicsScene.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Collision/CollisionTypes.h"
 #include "CoreMinimal.h"
-#include "Engine/CollisionTypes.h"
 #include "Math/Box.h"
 
 // A collision shape placed in the world, seen as a convex core grown by a radius: a line or sphere is a point

@@ -1,4 +1,4 @@
-#include "Engine/CollisionProfile.h"
+#include "Collision/CollisionProfile.h"
 
 #include "CoreUObject.h"
 #include "Misc/ConfigFile.h"

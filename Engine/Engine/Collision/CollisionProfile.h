@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/CollisionTypes.h"
+#include "Collision/CollisionTypes.h"
 
 class FConfigFile;
 
