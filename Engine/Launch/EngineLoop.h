@@ -16,6 +16,8 @@ public:
 	void Exit();
 
 private:
+	// The project's action and axis mappings; false when the file cannot be read.
+	bool LoadInputConfig() const;
 	void ReportRegistrations() const;
 	void ReportLevelLoad(UWorld* World) const;
 	void RunStartupCommands(const FString& Commands) const;
