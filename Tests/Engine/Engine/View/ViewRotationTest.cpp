@@ -68,6 +68,16 @@ TEST_F(ViewRotationTest, PlayerStartsWithTheFacingOfItsStartAndKeepsIt)
 	EXPECT_NEAR(Pawn()->GetActorRotation().Yaw, PlayerStartYaw, 1e-3f);
 }
 
+TEST_F(ViewRotationTest, TakingAnotherPawnTakesItsFacing)
+{
+	AInputTestPawn* Other = GetWorld()->SpawnActor<AInputTestPawn>(AInputTestPawn::StaticClass(), FVector::ZeroVector,
+	                                                               FRotator(0.0f, 60.0f, 0.0f));
+	Controller()->Possess(Other);
+	EXPECT_NEAR(Controller()->RotationWhenPossessed.Yaw, 60.0f, 1e-3f);
+	RunFrame();
+	EXPECT_NEAR(ControlRotation().Yaw, 60.0f, 1e-3f);
+}
+
 TEST_F(ViewRotationTest, DeliberateControlRotationSurvivesTheNextFrames)
 {
 	RunFrame();
