@@ -46,6 +46,26 @@ bool ParseAxisMapping(const FString& Entry, FInputAxisKeyMapping& OutMapping)
 	OutMapping.Scale = 1.0f;
 	return !Scale || FValueText::TryParseFloat(*Scale, OutMapping.Scale);
 }
+// Adds each entry of the key that parses, once; false when any entry did not.
+template <typename MappingType>
+bool LoadMappings(const FConfigFile& ConfigFile, const TCHAR* Key, bool (*Parse)(const FString&, MappingType&),
+                  TArray<MappingType>& OutMappings)
+{
+	TArray<FString> Entries;
+	ConfigFile.GetArray(UInputSettings::ConfigSection, Key, Entries);
+	bool bAllUnderstood = true;
+	for (const FString& Entry : Entries)
+	{
+		MappingType Mapping;
+		const bool bUnderstood = Parse(Entry, Mapping);
+		if (bUnderstood)
+		{
+			OutMappings.AddUnique(Mapping);
+		}
+		bAllUnderstood &= bUnderstood;
+	}
+	return bAllUnderstood;
+}
 } // namespace
 
 UInputSettings* UInputSettings::GetInputSettings()
@@ -62,56 +82,22 @@ bool UInputSettings::LoadConfig(const FConfigFile& ConfigFile)
 {
 	ActionMappings.Empty();
 	AxisMappings.Empty();
-	bool bAllUnderstood = true;
-	TArray<FString> Entries;
-	ConfigFile.GetArray(ConfigSection, TEXT("ActionMappings"), Entries);
-	for (const FString& Entry : Entries)
-	{
-		FInputActionKeyMapping Mapping;
-		const bool bUnderstood = ParseActionMapping(Entry, Mapping);
-		if (bUnderstood)
-		{
-			AddActionMapping(Mapping);
-		}
-		bAllUnderstood &= bUnderstood;
-	}
-	Entries.Empty();
-	ConfigFile.GetArray(ConfigSection, TEXT("AxisMappings"), Entries);
-	for (const FString& Entry : Entries)
-	{
-		FInputAxisKeyMapping Mapping;
-		const bool bUnderstood = ParseAxisMapping(Entry, Mapping);
-		if (bUnderstood)
-		{
-			AddAxisMapping(Mapping);
-		}
-		bAllUnderstood &= bUnderstood;
-	}
-	return bAllUnderstood;
+	const bool bActionsUnderstood =
+	    LoadMappings(ConfigFile, TEXT("ActionMappings"), &ParseActionMapping, ActionMappings);
+	const bool bAxesUnderstood = LoadMappings(ConfigFile, TEXT("AxisMappings"), &ParseAxisMapping, AxisMappings);
+	return bActionsUnderstood && bAxesUnderstood;
 }
 
 void UInputSettings::GetActionMappingByName(FName InActionName, TArray<FInputActionKeyMapping>& OutMappings) const
 {
-	OutMappings.Empty();
-	for (const FInputActionKeyMapping& Mapping : ActionMappings)
-	{
-		if (Mapping.ActionName == InActionName)
-		{
-			OutMappings.Add(Mapping);
-		}
-	}
+	OutMappings = ActionMappings.FilterByPredicate([InActionName](const FInputActionKeyMapping& Mapping)
+	                                               { return Mapping.ActionName == InActionName; });
 }
 
 void UInputSettings::GetAxisMappingByName(FName InAxisName, TArray<FInputAxisKeyMapping>& OutMappings) const
 {
-	OutMappings.Empty();
-	for (const FInputAxisKeyMapping& Mapping : AxisMappings)
-	{
-		if (Mapping.AxisName == InAxisName)
-		{
-			OutMappings.Add(Mapping);
-		}
-	}
+	OutMappings = AxisMappings.FilterByPredicate([InAxisName](const FInputAxisKeyMapping& Mapping)
+	                                             { return Mapping.AxisName == InAxisName; });
 }
 
 void UInputSettings::AddActionMapping(const FInputActionKeyMapping& KeyMapping)
