@@ -197,7 +197,7 @@ TEST_F(GunGenManagerTest, ChanceDecaysAfterEveryDraw)
 	EXPECT_GT(SeedsByCount[3], 0);
 }
 
-TEST_F(GunGenManagerTest, DrawEndsOnTheBudgetAndOnEmptyEntries)
+TEST_F(GunGenManagerTest, DrawEndsOnTheBudget)
 {
 	SetPrices(4, 0);
 	TArray<TSubclassOf<UGunModifier>> Priced;
@@ -207,20 +207,106 @@ TEST_F(GunGenManagerTest, DrawEndsOnTheBudgetAndOnEmptyEntries)
 	int32 Cost = 0;
 	EXPECT_EQ(GetGunGen()->GetRandomModifiers(6, AlwaysDraw, Cost, EForceModifierSettings::NoForce).Num(), 2);
 	EXPECT_EQ(Cost, 8) << "the last modifier may go over the budget";
-
-	// Entries that cannot be drawn would never leave the list; a chance that never decays must still end.
-	GetGunGen()->GunModifierChanceDecay = 1.0f;
-	UseModifiers({nullptr, UGunGenPricedModifier::StaticClass(), nullptr, nullptr});
-	for (const EForceModifierSettings Force :
-	     {EForceModifierSettings::NoForce, EForceModifierSettings::ForceModifierTrue})
-	{
-		const TArray<TSubclassOf<UGunModifier>> Drawn = GetGunGen()->GetRandomModifiers(1000, AlwaysDraw, Cost, Force);
-		EXPECT_EQ(Drawn, TArray<TSubclassOf<UGunModifier>>{UGunGenPricedModifier::StaticClass()});
-	}
 	GetGunGen()->GunModifierDataAsset = nullptr;
 	EXPECT_TRUE(
 	    GetGunGen()->GetRandomModifiers(1000, AlwaysDraw, Cost, EForceModifierSettings::ForceModifierTrue).IsEmpty());
 }
+
+namespace
+{
+// The drawn entries are empty but for one priced modifier, with bPricedLast the last entry drawn.
+void ExpectEmptyEntriesAndOnePriced(const TArray<TSubclassOf<UGunModifier>>& Drawn, bool bPricedLast)
+{
+	const int32 NumPriced = Drawn
+	                            .FilterByPredicate([](const TSubclassOf<UGunModifier>& Class)
+	                                               { return Class.Get() == UGunGenPricedModifier::StaticClass(); })
+	                            .Num();
+	const int32 NumEmpty = Drawn.FilterByPredicate([](const TSubclassOf<UGunModifier>& Class) { return !Class; }).Num();
+	EXPECT_EQ(NumPriced, 1);
+	EXPECT_EQ(NumPriced + NumEmpty, Drawn.Num());
+	if (bPricedLast)
+	{
+		EXPECT_EQ(Drawn.Last().Get(), UGunGenPricedModifier::StaticClass());
+	}
+}
+} // namespace
+
+TEST_F(GunGenManagerTest, DrawnEmptyEntryIsKeptWithoutCostAndStaysACandidate)
+{
+	SetPrices(4, 0);
+	UseModifiers({nullptr, UGunGenPricedModifier::StaticClass()});
+	for (int32 Seed = 0; Seed < 16; ++Seed)
+	{
+		SCOPED_TRACE(Seed);
+		FRandomStream& Stream = SeedGunGeneration(Seed);
+		FRandomStream Expected = Stream;
+		int32 Cost = 0;
+		const TArray<TSubclassOf<UGunModifier>> Drawn =
+		    GetGunGen()->GetRandomModifiers(1000, AlwaysDraw, Cost, EForceModifierSettings::NoForce);
+
+		// The chance stays above every fraction for 30 draws, and an empty entry is always there to be drawn.
+		EXPECT_GE(Drawn.Num(), 30);
+		ExpectEmptyEntriesAndOnePriced(Drawn, false);
+		EXPECT_EQ(Cost, 4);
+		// Two fractions a pass, and one for the pass that ends it.
+		SkipDraws(Expected, 2 * Drawn.Num() + 1);
+		EXPECT_EQ(Stream.GetCurrentSeed(), Expected.GetCurrentSeed());
+	}
+}
+
+struct FEndlessDrawCase
+{
+	const char* Name;
+	float Chance;
+	float Decay;
+	EForceModifierSettings Force;
+	bool bWithPriced;
+};
+
+const FEndlessDrawCase EndlessDrawCases[] = {
+    {"ChanceThatNeverDecays", AlwaysDraw, 1.0f, EForceModifierSettings::NoForce, true},
+    {"ChanceThatGrows", 1.0f, 2.0f, EForceModifierSettings::NoForce, true},
+    {"InfiniteChance", std::numeric_limits<float>::infinity(), 0.5f, EForceModifierSettings::NoForce, true},
+    {"ChanceThatIsNoNumber", std::numeric_limits<float>::quiet_NaN(), 0.5f, EForceModifierSettings::NoForce, true},
+    {"ForcedAmongEmptyEntriesOnly", 0.0f, 1.0f, EForceModifierSettings::ForceModifierTrue, false},
+};
+
+class GunModifierEndlessDrawTest : public GunGenManagerTest, public ::testing::WithParamInterface<FEndlessDrawCase>
+{
+};
+
+TEST_P(GunModifierEndlessDrawTest, EndsOnceOnlyEmptyEntriesRemain)
+{
+	const FEndlessDrawCase& Case = GetParam();
+	GetGunGen()->GunModifierChanceDecay = Case.Decay;
+	UseModifiers(Case.bWithPriced
+	                 ? TArray<TSubclassOf<UGunModifier>>{nullptr, UGunGenPricedModifier::StaticClass(), nullptr}
+	                 : TArray<TSubclassOf<UGunModifier>>{nullptr, nullptr});
+	for (int32 Seed = 0; Seed < 16; ++Seed)
+	{
+		SCOPED_TRACE(Seed);
+		FRandomStream& Stream = SeedGunGeneration(Seed);
+		FRandomStream Expected = Stream;
+		int32 Cost = 0;
+		const TArray<TSubclassOf<UGunModifier>> Drawn =
+		    GetGunGen()->GetRandomModifiers(1000, Case.Chance, Cost, Case.Force);
+
+		if (Case.bWithPriced)
+		{
+			ExpectEmptyEntriesAndOnePriced(Drawn, true);
+		}
+		else
+		{
+			EXPECT_EQ(Drawn, TArray<TSubclassOf<UGunModifier>>{nullptr}) << "the forced pass draws one";
+		}
+		const bool bForced = Case.Force == EForceModifierSettings::ForceModifierTrue;
+		SkipDraws(Expected, 2 * Drawn.Num() + (bForced ? 0 : 1));
+		EXPECT_EQ(Stream.GetCurrentSeed(), Expected.GetCurrentSeed());
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Guns, GunModifierEndlessDrawTest, ::testing::ValuesIn(EndlessDrawCases),
+                         [](const ::testing::TestParamInfo<FEndlessDrawCase>& Info) { return Info.param.Name; });
 
 struct FBudgetCase
 {
