@@ -166,6 +166,23 @@ TEST_F(GunGenManagerTest, ModifiersSharingAFilterNeverMeetOnOneGun)
 	}
 }
 
+TEST_F(GunGenManagerTest, EveryCandidateSharingTheDrawnFilterGoesWhereverItStands)
+{
+	UseModifiers({UGunGenExclusiveModifier::StaticClass(), UGunGenExclusiveModifier::StaticClass(),
+	              UGunGenPricedModifier::StaticClass(), UGunGenExclusiveModifier::StaticClass(),
+	              UGunGenExclusiveModifier::StaticClass()});
+	for (int32 Seed = 0; Seed < 64; ++Seed)
+	{
+		SeedGunGeneration(Seed);
+		int32 Cost = 0;
+		const TArray<TSubclassOf<UGunModifier>> Drawn =
+		    GetGunGen()->GetRandomModifiers(1000, AlwaysDraw, Cost, EForceModifierSettings::NoForce);
+		EXPECT_EQ(Drawn.Num(), 2) << "seed " << Seed;
+		EXPECT_TRUE(HasClass(Drawn, TEXT("GunGenExclusiveModifier")) && HasClass(Drawn, TEXT("GunGenPricedModifier")))
+		    << "seed " << Seed;
+	}
+}
+
 TEST_F(GunGenManagerTest, ChanceDecaysAfterEveryDraw)
 {
 	constexpr int32 Candidates = 8;

@@ -146,6 +146,28 @@ TEST_F(GunGenerationTest, GenerationPinsEveryDrawStatAndTheName)
 	EXPECT_EQ(NumGunChanges, 1);
 }
 
+// The same seed, written out: what the project's content gives on every machine and build.
+TEST_F(GunGenerationTest, SeedElevenOnTheFirstFloorIsALuckyPistol)
+{
+	SeedGunGeneration(11);
+	Gun->SetGunArchetype(GetArchetype(0), false);
+
+	EXPECT_TRUE(Gun->GetGunName().Equals(TEXT("Extended Plain Lucky Pistol"), ESearchCase::CaseSensitive))
+	    << *Gun->GetGunName();
+	EXPECT_EQ(Gun->GunPoints, 11);
+	EXPECT_EQ(Gun->MaxAmmo, 40);
+	EXPECT_EQ(Gun->MaxLoadedAmmo, 11);
+	EXPECT_EQ(Gun->NumProjectiles, 1);
+	EXPECT_FLOAT_EQ(Gun->ReloadTime, 1.15f);
+	EXPECT_FLOAT_EQ(Gun->FireRate, 3.25f);
+	EXPECT_FLOAT_EQ(Gun->AccuracyAngle, 2.8f);
+	EXPECT_FLOAT_EQ(Gun->DamageMultiplier, 1.1f);
+	ASSERT_EQ(Gun->GetModifierClasses().Num(), 1);
+	EXPECT_EQ(ClassNameOf(Gun->GetModifierClasses()[0]), FString(TEXT("BP_LuckyModifier_C")));
+	ASSERT_EQ(Gun->BulletTypes.Num(), 1);
+	EXPECT_EQ(Gun->BulletTypes[0]->GetName(), FString(TEXT("BP_PlainBullet_C")));
+}
+
 TEST_F(GunGenerationTest, ModifiersAreNamedInOrderOfTheirNamesWithoutTheFirstLetter)
 {
 	UseFlatDifficulty(10, 0, 1.0e9f);
@@ -167,6 +189,22 @@ TEST_F(GunGenerationTest, ModifiersAreNamedInOrderOfTheirNamesWithoutTheFirstLet
 		const FString Words =
 		    FString(TEXT("Hasty Heavy ")) + Classes[2].GetDefaultObject()->ModifierName.ToString() + TEXT(" Pistol");
 		EXPECT_TRUE(Gun->GetGunName().EndsWith(Words, ESearchCase::CaseSensitive)) << *Gun->GetGunName();
+	}
+}
+
+TEST_F(GunGenerationTest, ModifierNamesSortWhateverTheirCase)
+{
+	UseFlatDifficulty(10, 0, 1.0e9f);
+	UseModifiers({UGunGenBananaModifier::StaticClass(), UGunGenAppleModifier::StaticClass()});
+	for (const int32 Seed : {1, 2, 3, 4})
+	{
+		SCOPED_TRACE(Seed);
+		SeedGunGeneration(Seed);
+		Gun->SetGunArchetype(GetArchetype(0), false);
+		EXPECT_EQ(Gun->GetModifierClasses(), (TArray<TSubclassOf<UGunModifier>>{UGunGenAppleModifier::StaticClass(),
+		                                                                        UGunGenBananaModifier::StaticClass()}));
+		EXPECT_TRUE(Gun->GetGunName().EndsWith(TEXT(" Xapple YBanana Pistol"), ESearchCase::CaseSensitive))
+		    << *Gun->GetGunName();
 	}
 }
 
