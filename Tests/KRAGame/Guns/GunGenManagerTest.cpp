@@ -22,10 +22,12 @@ int32 SumOf(const FGunRoll& Roll)
 	return Sum;
 }
 
-bool HasClass(const TArray<TSubclassOf<UGunModifier>>& Classes, const TCHAR* ClassName)
+int32 CountClass(const TArray<TSubclassOf<UGunModifier>>& Classes, const TCHAR* ClassName)
 {
-	return Classes.ContainsByPredicate([ClassName](const TSubclassOf<UGunModifier>& Class)
-	                                   { return Class && Class->GetName() == ClassName; });
+	return Classes
+	    .FilterByPredicate([ClassName](const TSubclassOf<UGunModifier>& Class)
+	                       { return Class && Class->GetName() == ClassName; })
+	    .Num();
 }
 } // namespace
 
@@ -150,38 +152,65 @@ TEST_P(GunModifierForceTest, ForcedSettingsDecideTheFirstDraw)
 INSTANTIATE_TEST_SUITE_P(Guns, GunModifierForceTest, ::testing::ValuesIn(ForceCases),
                          [](const ::testing::TestParamInfo<FForceCase>& Info) { return Info.param.Name; });
 
-TEST_F(GunGenManagerTest, ModifiersSharingAFilterNeverMeetOnOneGun)
+struct FCompatibilityCase
 {
+	const char* Name;
+	// Empty for the project's own candidates.
+	TArray<TSubclassOf<UGunModifier>> Candidates;
+	TArray<const TCHAR*> AlwaysDrawn;
+	// Classes sharing a filter: exactly one of them is drawn.
+	TArray<const TCHAR*> OneOf;
+};
+
+const FCompatibilityCase CompatibilityCases[] = {
+    // Four candidates, two of which share "PointMultiplier".
+    {"ProjectModifiers",
+     {},
+     {TEXT("BP_HeavyModifier_C"), TEXT("BP_HastyModifier_C")},
+     {TEXT("BP_LuckyModifier_C"), TEXT("BP_FortunateModifier_C")}},
+    // The walk must reach every sharing candidate, also the ones swapped into a freed slot.
+    {"FourSharingOneFilter",
+     {UGunGenExclusiveModifier::StaticClass(), UGunGenExclusiveModifier::StaticClass(),
+      UGunGenPricedModifier::StaticClass(), UGunGenExclusiveModifier::StaticClass(),
+      UGunGenExclusiveModifier::StaticClass()},
+     {TEXT("GunGenPricedModifier")},
+     {TEXT("GunGenExclusiveModifier")}},
+};
+
+class GunModifierCompatibilityTest : public GunGenManagerTest, public ::testing::WithParamInterface<FCompatibilityCase>
+{
+};
+
+TEST_P(GunModifierCompatibilityTest, ModifiersSharingAFilterNeverMeetOnOneGun)
+{
+	const FCompatibilityCase& Case = GetParam();
+	if (!Case.Candidates.IsEmpty())
+	{
+		UseModifiers(Case.Candidates);
+	}
 	for (int32 Seed = 0; Seed < 64; ++Seed)
 	{
+		SCOPED_TRACE(Seed);
 		SeedGunGeneration(Seed);
 		int32 Cost = 0;
 		const TArray<TSubclassOf<UGunModifier>> Drawn =
 		    GetGunGen()->GetRandomModifiers(1000, AlwaysDraw, Cost, EForceModifierSettings::NoForce);
-		// Four candidates, two of which share "PointMultiplier": every draw ends with the three that fit.
-		EXPECT_EQ(Drawn.Num(), 3) << "seed " << Seed;
-		EXPECT_FALSE(HasClass(Drawn, TEXT("BP_LuckyModifier_C")) && HasClass(Drawn, TEXT("BP_FortunateModifier_C")))
-		    << "seed " << Seed;
-		EXPECT_TRUE(HasClass(Drawn, TEXT("BP_HeavyModifier_C")) && HasClass(Drawn, TEXT("BP_HastyModifier_C")));
+		EXPECT_EQ(Drawn.Num(), Case.AlwaysDrawn.Num() + 1);
+		for (const TCHAR* ClassName : Case.AlwaysDrawn)
+		{
+			EXPECT_EQ(CountClass(Drawn, ClassName), 1) << ClassName;
+		}
+		int32 SharingDrawn = 0;
+		for (const TCHAR* ClassName : Case.OneOf)
+		{
+			SharingDrawn += CountClass(Drawn, ClassName);
+		}
+		EXPECT_EQ(SharingDrawn, 1);
 	}
 }
 
-TEST_F(GunGenManagerTest, EveryCandidateSharingTheDrawnFilterGoesWhereverItStands)
-{
-	UseModifiers({UGunGenExclusiveModifier::StaticClass(), UGunGenExclusiveModifier::StaticClass(),
-	              UGunGenPricedModifier::StaticClass(), UGunGenExclusiveModifier::StaticClass(),
-	              UGunGenExclusiveModifier::StaticClass()});
-	for (int32 Seed = 0; Seed < 64; ++Seed)
-	{
-		SeedGunGeneration(Seed);
-		int32 Cost = 0;
-		const TArray<TSubclassOf<UGunModifier>> Drawn =
-		    GetGunGen()->GetRandomModifiers(1000, AlwaysDraw, Cost, EForceModifierSettings::NoForce);
-		EXPECT_EQ(Drawn.Num(), 2) << "seed " << Seed;
-		EXPECT_TRUE(HasClass(Drawn, TEXT("GunGenExclusiveModifier")) && HasClass(Drawn, TEXT("GunGenPricedModifier")))
-		    << "seed " << Seed;
-	}
-}
+INSTANTIATE_TEST_SUITE_P(Guns, GunModifierCompatibilityTest, ::testing::ValuesIn(CompatibilityCases),
+                         [](const ::testing::TestParamInfo<FCompatibilityCase>& Info) { return Info.param.Name; });
 
 TEST_F(GunGenManagerTest, ChanceDecaysAfterEveryDraw)
 {
