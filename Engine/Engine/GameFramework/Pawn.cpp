@@ -57,3 +57,24 @@ void APawn::SpawnDefaultController()
 		NewController->Possess(this);
 	}
 }
+
+void APawn::AddMovementInput(FVector WorldDirection, float ScaleValue, bool)
+{
+	// Nothing here ignores move input yet, so forcing it changes nothing.
+	if (ScaleValue != 0.0f && !WorldDirection.IsZero())
+	{
+		ControlInputVector += WorldDirection * ScaleValue;
+	}
+}
+
+FVector APawn::ConsumeMovementInputVector()
+{
+	LastControlInputVector = ControlInputVector;
+	ControlInputVector = FVector::ZeroVector;
+	return LastControlInputVector;
+}
+
+void APawn::RecalculateBaseEyeHeight()
+{
+	BaseEyeHeight = GetClass()->GetDefaultObject<APawn>()->BaseEyeHeight;
+}
