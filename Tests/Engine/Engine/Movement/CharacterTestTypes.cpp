@@ -63,6 +63,7 @@ void UTestCharacterMovement::HandleImpact(const FHitResult& Hit, float TimeSlice
 {
 	++NumImpacts;
 	Log.Add(TEXT("HandleImpact"));
+	LocationAtImpact = UpdatedComponent->GetComponentLocation();
 	if (CustomModeOnImpact != 0 && IsFalling())
 	{
 		SetMovementMode(MOVE_Custom, CustomModeOnImpact);

@@ -45,6 +45,7 @@ public:
 	// When set, an impact while falling switches to this custom mode.
 	uint8 CustomModeOnImpact = 0;
 	int32 NumImpacts = 0;
+	FVector LocationAtImpact = FVector::ZeroVector;
 
 protected:
 	void OnMovementModeChanged(EMovementMode PreviousMovementMode, uint8 PreviousCustomMode) override;

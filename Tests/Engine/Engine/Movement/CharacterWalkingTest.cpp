@@ -197,9 +197,12 @@ TEST(CharacterWalkingTest, SlidesAlongAWallItWalksInto)
 	{
 		SCOPED_TRACE(Case.Name);
 		FCharacterTestWorld TestWorld;
-		TestWorld.AddFloor();
-		// A wall whose face is at X = 200.
-		TestWorld.AddBlock(FVector(200, -2000, 0), FVector(300, 2000, 300));
+		// A wall whose face is at X = 200, made of two boxes meeting at Y = 200, on a floor of two boxes
+		// meeting at Y = 100.
+		TestWorld.AddBlock(FVector(200, -2000, 0), FVector(300, 200, 300));
+		TestWorld.AddBlock(FVector(200, 200, 0), FVector(300, 2000, 300));
+		TestWorld.AddBlock(FVector(-2000, -2000, -100), FVector(2000, 100, 0));
+		TestWorld.AddBlock(FVector(-2000, 100, -100), FVector(2000, 2000, 0));
 		ATestCharacter* Character = TestWorld.SpawnCharacter(FVector(0, 0, 0));
 		UTestCharacterMovement* Movement = Character->GetTestMovement();
 		TestWorld.Walk(Character, Case.Input, 90);
