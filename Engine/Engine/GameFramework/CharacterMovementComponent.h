@@ -80,7 +80,6 @@ public:
 	// nothing.
 	virtual void SetMovementMode(EMovementMode NewMovementMode, uint8 NewCustomMode = 0);
 	bool IsMovingOnGround() const { return MovementMode == MOVE_Walking && UpdatedComponent; }
-	bool IsWalking() const { return IsMovingOnGround(); }
 	bool IsFalling() const { return MovementMode == MOVE_Falling && UpdatedComponent; }
 	bool IsCrouching() const;
 

@@ -14,12 +14,6 @@ void UPawnMovementComponent::SetUpdatedComponent(USceneComponent* NewUpdatedComp
 	PawnOwner = NewUpdatedComponent ? Cast<APawn>(NewUpdatedComponent->GetOwner()) : nullptr;
 }
 
-FVector UPawnMovementComponent::GetLastInputVector() const
-{
-	const APawn* Pawn = GetPawnOwner();
-	return Pawn ? Pawn->GetLastMovementInputVector() : FVector::ZeroVector;
-}
-
 FVector UPawnMovementComponent::ConsumeInputVector()
 {
 	APawn* Pawn = GetPawnOwner();

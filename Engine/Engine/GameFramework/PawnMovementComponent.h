@@ -16,7 +16,6 @@ public:
 	void SetUpdatedComponent(USceneComponent* NewUpdatedComponent) override;
 	APawn* GetPawnOwner() const { return PawnOwner.Get(); }
 
-	FVector GetLastInputVector() const;
 	// Takes the pawn's gathered input, which becomes its last input.
 	FVector ConsumeInputVector();
 

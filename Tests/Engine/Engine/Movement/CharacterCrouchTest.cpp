@@ -100,8 +100,7 @@ TEST(CharacterCrouchTest, CrouchIsRefusedWhereTheCharacterCannotCrouch)
 	{
 		SCOPED_TRACE(Case.Name);
 		FCharacterTestWorld TestWorld;
-		TestWorld.AddFloor();
-		ATestCharacter* Character = TestWorld.SpawnCharacter(FVector::ZeroVector);
+		ATestCharacter* Character = TestWorld.SpawnCharacterOnFloor();
 		UCharacterMovementComponent* Movement = Character->GetCharacterMovement();
 		Movement->NavAgentProps.bCanCrouch = Case.bCanCrouch;
 		Movement->SetMovementMode(Case.Mode, 1);

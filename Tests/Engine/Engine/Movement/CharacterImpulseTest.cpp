@@ -33,8 +33,7 @@ TEST(CharacterImpulseTest, ImpulsesChangeTheVelocityOnTheNextTick)
 	{
 		SCOPED_TRACE(Case.Name);
 		FCharacterTestWorld TestWorld;
-		TestWorld.AddFloor();
-		ATestCharacter* Character = TestWorld.SpawnCharacter(FVector::ZeroVector);
+		ATestCharacter* Character = TestWorld.SpawnCharacterOnFloor();
 		UCharacterMovementComponent* Movement = Character->GetCharacterMovement();
 		// No braking, so that the impulse shows whole after the tick.
 		Movement->GroundFriction = 0.0f;
@@ -55,8 +54,7 @@ TEST(CharacterImpulseTest, ImpulsesChangeTheVelocityOnTheNextTick)
 TEST(CharacterImpulseTest, ImpulsesAddUpUntilTheTick)
 {
 	FCharacterTestWorld TestWorld;
-	TestWorld.AddFloor();
-	ATestCharacter* Character = TestWorld.SpawnCharacter(FVector::ZeroVector);
+	ATestCharacter* Character = TestWorld.SpawnCharacterOnFloor();
 	UCharacterMovementComponent* Movement = Character->GetCharacterMovement();
 	Movement->GroundFriction = 0.0f;
 	Movement->BrakingDecelerationWalking = 0.0f;
@@ -108,8 +106,7 @@ TEST(CharacterImpulseTest, LaunchSetsOrAddsToTheVelocityAndFalls)
 
 	// From the floor a launch makes the character fall.
 	FCharacterTestWorld TestWorld;
-	TestWorld.AddFloor();
-	ATestCharacter* Character = TestWorld.SpawnCharacter(FVector::ZeroVector);
+	ATestCharacter* Character = TestWorld.SpawnCharacterOnFloor();
 	UTestCharacterMovement* Movement = Character->GetTestMovement();
 	Character->LaunchCharacter(FVector(0, 0, 600), false, false);
 	Movement->Log.Empty();
@@ -138,8 +135,7 @@ TEST(CharacterImpulseTest, ZeroSpeedsAndAccelerationNeverMakeNaN)
 	{
 		SCOPED_TRACE(Case.Name);
 		FCharacterTestWorld TestWorld;
-		TestWorld.AddFloor();
-		ATestCharacter* Character = TestWorld.SpawnCharacter(FVector::ZeroVector);
+		ATestCharacter* Character = TestWorld.SpawnCharacterOnFloor();
 		UCharacterMovementComponent* Movement = Character->GetCharacterMovement();
 		Movement->MaxWalkSpeed = Case.MaxWalkSpeed;
 		Movement->MaxWalkSpeedCrouched = Case.MaxWalkSpeedCrouched;

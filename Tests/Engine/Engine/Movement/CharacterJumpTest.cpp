@@ -9,8 +9,7 @@ namespace
 float JumpApex(float JumpMaxHoldTime, int32 ReleaseAfter)
 {
 	FCharacterTestWorld TestWorld;
-	TestWorld.AddFloor();
-	ATestCharacter* Character = TestWorld.SpawnCharacter(FVector::ZeroVector);
+	ATestCharacter* Character = TestWorld.SpawnCharacterOnFloor();
 	Character->JumpMaxHoldTime = JumpMaxHoldTime;
 	Character->Jump();
 	float Apex = 0.0f;
@@ -31,8 +30,7 @@ float JumpApex(float JumpMaxHoldTime, int32 ReleaseAfter)
 TEST(CharacterJumpTest, AJumpLeavesTheFloorAtJumpSpeedAndCountsUntilLanding)
 {
 	FCharacterTestWorld TestWorld;
-	TestWorld.AddFloor();
-	ATestCharacter* Character = TestWorld.SpawnCharacter(FVector::ZeroVector);
+	ATestCharacter* Character = TestWorld.SpawnCharacterOnFloor();
 	UTestCharacterMovement* Movement = Character->GetTestMovement();
 	EXPECT_TRUE(Character->CanJump());
 
@@ -143,8 +141,7 @@ TEST(CharacterJumpTest, HoldingTheKeyKeepsTheJumpGoingForTheHoldTime)
 TEST(CharacterJumpTest, HoldTimeRunsOutAndReleaseResetsTheJump)
 {
 	FCharacterTestWorld TestWorld;
-	TestWorld.AddFloor();
-	ATestCharacter* Character = TestWorld.SpawnCharacter(FVector::ZeroVector);
+	ATestCharacter* Character = TestWorld.SpawnCharacterOnFloor();
 	Character->JumpMaxHoldTime = 0.1f;
 	Character->Jump();
 	TestWorld.StepFrames(3);
@@ -181,8 +178,7 @@ TEST(CharacterJumpTest, NoJumpWhereMovementForbidsIt)
 	{
 		SCOPED_TRACE(Case.Name);
 		FCharacterTestWorld TestWorld;
-		TestWorld.AddFloor();
-		ATestCharacter* Character = TestWorld.SpawnCharacter(FVector::ZeroVector);
+		ATestCharacter* Character = TestWorld.SpawnCharacterOnFloor();
 		ASSERT_TRUE(Character->CanJump());
 		Case.Set(*Character);
 		EXPECT_FALSE(Character->CanJump());

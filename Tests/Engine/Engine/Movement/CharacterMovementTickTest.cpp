@@ -16,8 +16,7 @@ TArray<FString> Without(const TArray<FString>& Log, const TCHAR* Prefix)
 TEST(CharacterMovementTickTest, OneTickRunsItsStepsInOrder)
 {
 	FCharacterTestWorld TestWorld;
-	TestWorld.AddFloor();
-	ATestCharacter* Character = TestWorld.SpawnCharacter(FVector::ZeroVector);
+	ATestCharacter* Character = TestWorld.SpawnCharacterOnFloor();
 	UTestCharacterMovement* Movement = Character->GetTestMovement();
 	Movement->NavAgentProps.bCanCrouch = true;
 	Movement->bWantsToCrouch = true;
@@ -194,8 +193,7 @@ TEST(CharacterMovementTickTest, WalkingNeedsAControllerUnlessToldOtherwise)
 	{
 		SCOPED_TRACE(Case.bRunPhysicsWithNoController);
 		FCharacterTestWorld TestWorld;
-		TestWorld.AddFloor();
-		ATestCharacter* Character = TestWorld.SpawnCharacter(FVector::ZeroVector);
+		ATestCharacter* Character = TestWorld.SpawnCharacterOnFloor();
 		Character->GetController()->UnPossess();
 		UCharacterMovementComponent* Movement = Character->GetCharacterMovement();
 		Movement->bRunPhysicsWithNoController = Case.bRunPhysicsWithNoController;

@@ -162,6 +162,12 @@ ATestCharacter* FCharacterTestWorld::SpawnCharacter(const FVector& BaseLocation,
 	return Character;
 }
 
+ATestCharacter* FCharacterTestWorld::SpawnCharacterOnFloor()
+{
+	AddFloor();
+	return SpawnCharacter(FVector::ZeroVector);
+}
+
 void FCharacterTestWorld::Walk(ATestCharacter* Character, const FVector& Input, int32 Frames, float DeltaSeconds)
 {
 	for (int32 Frame = 0; Frame < Frames; ++Frame)

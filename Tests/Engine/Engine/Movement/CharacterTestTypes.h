@@ -86,6 +86,8 @@ public:
 	ATestBlock* AddFloor(float HalfSize = 5000.0f);
 	// A controlled character whose capsule base rests at BaseLocation.
 	ATestCharacter* SpawnCharacter(const FVector& BaseLocation, const FRotator& Rotation = FRotator::ZeroRotator);
+	// A floor and a character standing on it at the origin.
+	ATestCharacter* SpawnCharacterOnFloor();
 	// Frames with the same movement input each frame.
 	void Walk(ATestCharacter* Character, const FVector& Input, int32 Frames, float DeltaSeconds = FrameStep);
 	static float BaseZ(const ACharacter* Character);
