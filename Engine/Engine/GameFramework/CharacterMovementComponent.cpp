@@ -1235,8 +1235,8 @@ void UCharacterMovementComponent::FindFloor(const FVector& CapsuleLocation, FFin
 		return;
 	}
 	// Walking looks a step further down, so that it follows the floor down steps and slopes.
-	const float SweepDistance = IsMovingOnGround() ? MaxStepHeight + MAX_FLOOR_DIST : MAX_FLOOR_DIST;
-	ComputeFloorDist(CapsuleLocation, FMath::Max(SweepDistance, MAX_FLOOR_DIST), OutFloorResult);
+	const float StepDown = IsMovingOnGround() ? FMath::Max(MaxStepHeight, 0.0f) : 0.0f;
+	ComputeFloorDist(CapsuleLocation, StepDown + MAX_FLOOR_DIST, OutFloorResult);
 }
 
 void UCharacterMovementComponent::ComputeFloorDist(const FVector& CapsuleLocation, float SweepDistance,

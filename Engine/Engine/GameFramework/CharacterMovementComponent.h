@@ -50,8 +50,8 @@ struct FStepDownResult
 
 // Moves a character's capsule: walking on floors, falling, jumping, crouching and a subclass's custom modes.
 //
-// One tick, in this order: the input the pawn gathered becomes this frame's acceleration; pending impulses and
-// forces; the crouch follows bWantsToCrouch through Crouch and UnCrouch; a pending launch; the jump input; the
+// One tick, in this order: the input the pawn gathered becomes this frame's acceleration; pending impulses;
+// the crouch follows bWantsToCrouch through Crouch and UnCrouch; a pending launch; the jump input; the
 // physics of the current mode, cut into sub-steps of at most MaxSimulationTimeStep and at most
 // MaxSimulationIterations of them; the jump input is cleared. A subclass's own step goes before the engine's.
 class UCharacterMovementComponent : public UPawnMovementComponent
@@ -73,6 +73,8 @@ public:
 	explicit UCharacterMovementComponent(const FObjectInitializer& Initializer);
 
 	void SetUpdatedComponent(USceneComponent* NewUpdatedComponent) override;
+	// A character's movement starts walking once it is registered.
+	void OnRegister() override;
 	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 	ACharacter* GetCharacterOwner() const { return CharacterOwner.Get(); }
 
@@ -219,7 +221,6 @@ public:
 	bool bJustTeleported = false;
 
 protected:
-	void OnRegister() override;
 	// Floors and steps are judged by the face a move met, so a box's edge reports the face there.
 	bool MoveUpdatedComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit,
 	                              ETeleportType Teleport) override;
