@@ -129,3 +129,24 @@ void APawn::FaceRotation(FRotator NewControlRotation, float)
 	NewControlRotation.Roll = bUseControllerRotationRoll ? NewControlRotation.Roll : CurrentRotation.Roll;
 	SetActorRotation(NewControlRotation);
 }
+
+void APawn::AddMovementInput(FVector WorldDirection, float ScaleValue, bool)
+{
+	// Nothing here ignores move input yet, so forcing it changes nothing.
+	if (ScaleValue != 0.0f && !WorldDirection.IsZero())
+	{
+		ControlInputVector += WorldDirection * ScaleValue;
+	}
+}
+
+FVector APawn::ConsumeMovementInputVector()
+{
+	LastControlInputVector = ControlInputVector;
+	ControlInputVector = FVector::ZeroVector;
+	return LastControlInputVector;
+}
+
+void APawn::RecalculateBaseEyeHeight()
+{
+	BaseEyeHeight = GetClass()->GetDefaultObject<APawn>()->BaseEyeHeight;
+}

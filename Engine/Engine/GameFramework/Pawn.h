@@ -52,6 +52,15 @@ public:
 	UPROPERTY(EditAnywhere)
 	bool bUseControllerRotationRoll = false;
 
+	// Movement input: what the frame's input asked for piles up until the movement component consumes it.
+	void AddMovementInput(FVector WorldDirection, float ScaleValue = 1.0f, bool bForce = false);
+	FVector GetPendingMovementInputVector() const { return ControlInputVector; }
+	// What the movement component consumed last, so this frame's input once it has ticked.
+	FVector GetLastMovementInputVector() const { return LastControlInputVector; }
+	FVector ConsumeMovementInputVector();
+	// Back to the class's eye height; a crouching character picks its own.
+	virtual void RecalculateBaseEyeHeight();
+
 	UPROPERTY(EditAnywhere)
 	EAutoPossessAI AutoPossessAI = EAutoPossessAI::PlacedInWorld;
 	UPROPERTY(EditAnywhere)
@@ -60,4 +69,6 @@ public:
 
 private:
 	TObjectPtr<AController> Controller;
+	FVector ControlInputVector = FVector::ZeroVector;
+	FVector LastControlInputVector = FVector::ZeroVector;
 };
