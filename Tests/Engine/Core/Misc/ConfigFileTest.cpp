@@ -3,12 +3,11 @@
 #include "Engine/Core/Misc/TempDirectory.h"
 #include "Math/RandomStream.h"
 #include "Misc/FileHelper.h"
+#include "Support/ScopedFileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,30 +49,6 @@ FString JoinArray(const FConfigFile& File, const TCHAR* Section, const TCHAR* Ke
 	File.GetArray(Section, Key, Values);
 	return FString::Join(Values, "|");
 }
-
-// Caps the size of the files this process writes, so that a write fails even for the superuser.
-class FScopedFileSizeLimit
-{
-public:
-	explicit FScopedFileSizeLimit(rlim_t Bytes) : PreviousHandler(std::signal(SIGXFSZ, SIG_IGN))
-	{
-		::getrlimit(RLIMIT_FSIZE, &Saved);
-		rlimit Limited = Saved;
-		Limited.rlim_cur = Bytes;
-		::setrlimit(RLIMIT_FSIZE, &Limited);
-	}
-	~FScopedFileSizeLimit()
-	{
-		::setrlimit(RLIMIT_FSIZE, &Saved);
-		std::signal(SIGXFSZ, PreviousHandler);
-	}
-	FScopedFileSizeLimit(const FScopedFileSizeLimit&) = delete;
-	FScopedFileSizeLimit& operator=(const FScopedFileSizeLimit&) = delete;
-
-private:
-	rlimit Saved = {};
-	void (*PreviousHandler)(int);
-};
 
 FString LoadText(const FString& Filename)
 {
