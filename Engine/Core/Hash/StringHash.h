@@ -27,3 +27,12 @@ public:
 	// A fresh key from the platform's entropy.
 	static FKey DrawKey();
 };
+
+// For the standard containers keyed by std::string: case-sensitive, with the process's key.
+struct FKeyedStringHasher
+{
+	SIZE_T operator()(std::string_view Text) const
+	{
+		return static_cast<SIZE_T>(FStringHash::Hash(Text, FStringHash::GetProcessKey()));
+	}
+};

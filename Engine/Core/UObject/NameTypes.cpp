@@ -8,19 +8,11 @@
 
 namespace
 {
-// Names are interned from files too, so the table hashes with the process's key.
-struct FKeyedHasher
-{
-	SIZE_T operator()(const std::string& Text) const
-	{
-		return static_cast<SIZE_T>(FStringHash::Hash(Text, FStringHash::GetProcessKey()));
-	}
-};
-
 struct FNameTable
 {
 	std::vector<std::string> Spellings{"None"};
-	std::unordered_map<std::string, uint32, FKeyedHasher> IndexByLowerCase{{"none", 0u}, {"", 0u}};
+	// Names are interned from files too, so the table hashes with the process's key.
+	std::unordered_map<std::string, uint32, FKeyedStringHasher> IndexByLowerCase{{"none", 0u}, {"", 0u}};
 
 	static FNameTable& Get()
 	{
