@@ -34,11 +34,14 @@ const TCHAR* FCommandLine::Get()
 
 bool FCommandLine::Value(const TCHAR* Name, FString& OutValue)
 {
-	if (!Name || !*Name)
+	FString Prefix = Name ? FString(Name) : FString();
+	Prefix = Prefix.StartsWith(TEXT("-")) ? Prefix.RightChop(1) : Prefix;
+	Prefix = Prefix.EndsWith(TEXT("=")) ? Prefix.LeftChop(1) : Prefix;
+	if (Prefix.IsEmpty())
 	{
 		return false;
 	}
-	const FString Prefix = FString(Name) + TEXT("=");
+	Prefix += TEXT("=");
 	for (const FString& Argument : GetArguments())
 	{
 		const FString Switch = Argument.StartsWith(TEXT("-")) ? Argument.RightChop(1) : Argument;

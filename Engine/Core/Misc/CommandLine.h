@@ -12,7 +12,7 @@ struct FCommandLine
 	// The arguments joined by spaces, for reports.
 	static const TCHAR* Get();
 
-	// The rest of the first argument "-Name=..." (or "Name=..."), exactly as received; the name and its '=' match
-	// case-insensitively.
+	// The rest of the first argument "-Name=..." (or "Name=..."), exactly as received. The name matches
+	// case-insensitively and may be given with its '-' or '=' ("Seed", "-Seed", "Seed=").
 	static bool Value(const TCHAR* Name, FString& OutValue);
 };

@@ -65,17 +65,35 @@ static_assert(sizeof(".tmp-XXXXXX") - 1 == FFileHelper::TemporaryNameSuffixLengt
 // Beside the target, so that the rename stays on one file system. The random part makes the name unique across
 // processes too: a process id repeats (every run in a container is process 1), and a killed writer's temporary
 // stays behind under its name.
+// Whether the name still leads to the open file: another writer's clean-up may have removed it before the lock.
+bool IsStillNamed(int Descriptor, const std::string& Name)
+{
+	struct stat Opened = {};
+	struct stat Named = {};
+	return ::fstat(Descriptor, &Opened) == 0 && ::stat(Name.c_str(), &Named) == 0 && Opened.st_dev == Named.st_dev &&
+	       Opened.st_ino == Named.st_ino;
+}
+
 int CreateTemporary(const TCHAR* Filename, std::string& OutName)
 {
-	OutName = std::string(Filename) + TemporaryTemplate;
-	const int Descriptor = ::mkostemp(OutName.data(), O_CLOEXEC);
-	if (Descriptor >= 0)
+	constexpr int32 MaxAttempts = 8;
+	for (int32 Attempt = 0; Attempt < MaxAttempts; ++Attempt)
 	{
+		OutName = std::string(Filename) + TemporaryTemplate;
+		const int Descriptor = ::mkostemp(OutName.data(), O_CLOEXEC);
+		if (Descriptor < 0)
+		{
+			return -1;
+		}
 		// A writer holds the lock until its rename, so that a clean-up can tell a live temporary from a dead one.
-		::flock(Descriptor, LOCK_EX);
-		::fchmod(Descriptor, 0644);
+		if (::flock(Descriptor, LOCK_EX) == 0 && IsStillNamed(Descriptor, OutName))
+		{
+			::fchmod(Descriptor, 0644);
+			return Descriptor;
+		}
+		::close(Descriptor);
 	}
-	return Descriptor;
+	return -1;
 }
 
 // Removes the target's temporaries whose writers are gone: nobody holds their lock any more.

@@ -28,12 +28,15 @@ TEST_F(CommandLineTest, KeepsEachArgumentAsReceived)
 	    {"SavedDir", true, "/tmp/a\"b"},
 	    {"Seed", true, "7"},
 	    {"seed", true, "7"},
+	    {"-Seed=", true, "7"},
 	    {"ExecCmds", true, "say \"hi, ggs.NumPointsToDeduct 3"},
 	    {"Map", true, "Floor 1"},
 	    {"FixedFPS", true, "30"},
 	    {"Fixed", false, ""},
 	    {"FPS", false, ""},
 	    {"", false, ""},
+	    {"-", false, ""},
+	    {"=", false, ""},
 	};
 	for (const auto& Case : Cases)
 	{
