@@ -62,9 +62,6 @@ const char* const TemporaryInfix = ".tmp";
 const char* const TemporaryTemplate = ".tmp-XXXXXX";
 static_assert(sizeof(".tmp-XXXXXX") - 1 == FFileHelper::TemporaryNameSuffixLength);
 
-// Beside the target, so that the rename stays on one file system. The random part makes the name unique across
-// processes too: a process id repeats (every run in a container is process 1), and a killed writer's temporary
-// stays behind under its name.
 // Whether the name still leads to the open file: another writer's clean-up may have removed it before the lock.
 bool IsStillNamed(int Descriptor, const std::string& Name)
 {
@@ -74,6 +71,9 @@ bool IsStillNamed(int Descriptor, const std::string& Name)
 	       Opened.st_ino == Named.st_ino;
 }
 
+// Beside the target, so that the rename stays on one file system. The random part makes the name unique across
+// processes too: a process id repeats (every run in a container is process 1), and a killed writer's temporary
+// stays behind under its name.
 int CreateTemporary(const TCHAR* Filename, std::string& OutName)
 {
 	constexpr int32 MaxAttempts = 8;
