@@ -7,6 +7,7 @@
 #include "GameFramework/GameModeBase.h"
 #include "HAL/IConsoleManager.h"
 #include "HAL/PlatformRand.h"
+#include "Input/InputSettings.h"
 #include "Misc/App.h"
 #include "Misc/CommandLine.h"
 #include "Misc/ConfigFile.h"
@@ -70,6 +71,10 @@ bool FEngineLoop::PreInit(const TArray<FString>& Arguments)
 	}
 	// Components copy their collision profile when they are made, so the project's channels come first.
 	UCollisionProfile::Get()->LoadConfig(EngineConfig);
+	if (!LoadInputConfig())
+	{
+		return false;
+	}
 	Engine = NewObject<UGameEngine>(GetTransientPackage());
 	GEngine = Engine;
 	Engine->OnPostLoadMap.AddLambda([this](UWorld* World) { ReportLevelLoad(World); });
@@ -123,6 +128,22 @@ void FEngineLoop::Exit()
 	}
 	GEngine = nullptr;
 	FModuleManager::Get().ShutdownModules();
+}
+
+bool FEngineLoop::LoadInputConfig() const
+{
+	FConfigFile InputConfig;
+	const FString InputConfigPath = FPaths::Combine(FPaths::ProjectDir(), TEXT("Config/DefaultInput.ini"));
+	if (!InputConfig.Read(InputConfigPath))
+	{
+		PrintLine(FString::Printf("Cannot read the input configuration %s", *InputConfigPath));
+		return false;
+	}
+	if (!UInputSettings::GetInputSettings()->LoadConfig(InputConfig))
+	{
+		PrintLine(FString::Printf("Some input mappings of %s name no action, axis or known key", *InputConfigPath));
+	}
+	return true;
 }
 
 void FEngineLoop::ReportRegistrations() const

@@ -21,6 +21,8 @@ public:
 	static uint64 GetFrameLimit(float MaxSeconds, float FixedDeltaSeconds);
 
 private:
+	// The project's action and axis mappings; false when the file cannot be read.
+	bool LoadInputConfig() const;
 	void ReportRegistrations() const;
 	void ReportLevelLoad(UWorld* World) const;
 	void RunStartupCommands(const FString& Commands) const;

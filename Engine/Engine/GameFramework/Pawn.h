@@ -4,6 +4,7 @@
 #include "Templates/SubclassOf.h"
 
 class AController;
+class UInputComponent;
 
 enum class EAutoPossessAI : uint8
 {
@@ -31,6 +32,25 @@ public:
 	virtual FVector GetPawnViewLocation() const;
 	virtual FRotator GetViewRotation() const;
 	void SpawnDefaultController();
+
+	// Input and facing. A local player's controller gives the pawn an input component when it takes the pawn, and
+	// the pawn binds its actions and axes on it; the look input goes to that controller.
+	virtual void PawnClientRestart();
+	virtual void SetupPlayerInputComponent(UInputComponent*) {}
+	virtual UInputComponent* CreatePlayerInputComponent();
+	void DestroyPlayerInputComponent();
+	void AddControllerYawInput(float Val);
+	void AddControllerPitchInput(float Val);
+	void AddControllerRollInput(float Val);
+	// Turns the actor to the control rotation on the axes it follows.
+	virtual void FaceRotation(FRotator NewControlRotation, float DeltaTime = 0.0f);
+
+	UPROPERTY(EditAnywhere)
+	bool bUseControllerRotationPitch = false;
+	UPROPERTY(EditAnywhere)
+	bool bUseControllerRotationYaw = true;
+	UPROPERTY(EditAnywhere)
+	bool bUseControllerRotationRoll = false;
 
 	UPROPERTY(EditAnywhere)
 	EAutoPossessAI AutoPossessAI = EAutoPossessAI::PlacedInWorld;

@@ -15,6 +15,9 @@
 IMPLEMENT_CLASS(UGunGenPricedModifier, "/Script/KRAGameTests")
 IMPLEMENT_CLASS(AGunGenPricedBullet, "/Script/KRAGameTests")
 IMPLEMENT_CLASS(UGunGenGoldenModifier, "/Script/KRAGameTests")
+IMPLEMENT_CLASS(UGunGenExclusiveModifier, "/Script/KRAGameTests")
+IMPLEMENT_CLASS(UGunGenAppleModifier, "/Script/KRAGameTests")
+IMPLEMENT_CLASS(UGunGenBananaModifier, "/Script/KRAGameTests")
 
 int32 UGunGenGoldenModifier::NumApplied = 0;
 int32 UGunGenGoldenModifier::NumReset = 0;
@@ -22,6 +25,22 @@ int32 UGunGenGoldenModifier::NumReset = 0;
 UGunGenPricedModifier::UGunGenPricedModifier()
 {
 	ModifierName = TEXT("Priced");
+}
+
+UGunGenExclusiveModifier::UGunGenExclusiveModifier()
+{
+	ModifierName = TEXT("Exclusive");
+	CompatibilityFilters = {TEXT("Exclusive")};
+}
+
+UGunGenAppleModifier::UGunGenAppleModifier()
+{
+	ModifierName = TEXT("Xapple");
+}
+
+UGunGenBananaModifier::UGunGenBananaModifier()
+{
+	ModifierName = TEXT("YBanana");
 }
 
 UGunGenGoldenModifier::UGunGenGoldenModifier()

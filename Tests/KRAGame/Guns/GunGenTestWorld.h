@@ -22,6 +22,32 @@ public:
 	UGunGenPricedModifier();
 };
 
+// A modifier that no other of its class may join, for lists that hold it several times.
+class UGunGenExclusiveModifier : public UGunModifier
+{
+	DECLARE_CLASS_BODY(UGunGenExclusiveModifier, UGunModifier)
+
+public:
+	UGunGenExclusiveModifier();
+};
+
+// Two modifiers whose names sort apart only when the case is ignored: "apple" before "Banana".
+class UGunGenAppleModifier : public UGunModifier
+{
+	DECLARE_CLASS_BODY(UGunGenAppleModifier, UGunModifier)
+
+public:
+	UGunGenAppleModifier();
+};
+
+class UGunGenBananaModifier : public UGunModifier
+{
+	DECLARE_CLASS_BODY(UGunGenBananaModifier, UGunModifier)
+
+public:
+	UGunGenBananaModifier();
+};
+
 // A bullet whose cost each test sets on its default object; it adds no word to the gun's name.
 class AGunGenPricedBullet : public ABulletBase
 {
