@@ -12,11 +12,14 @@
 #include "Misc/CommandLine.h"
 #include "Misc/ConfigFile.h"
 #include "Misc/Guid.h"
-#include "Misc/Parse.h"
 #include "Misc/Paths.h"
+#include "Misc/ValueText.h"
 #include "Modules/ModuleManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace
 {
@@ -25,28 +28,36 @@ void PrintLine(const FString& Line)
 	std::printf("%s\n", *Line);
 	std::fflush(stdout);
 }
+
+// A switch's value read as its type; an unreadable one counts as absent.
+template <typename ValueType, typename ParserType>
+bool ReadSwitch(const TCHAR* Name, ValueType& OutValue, ParserType Parser)
+{
+	FString Text;
+	return FCommandLine::Value(Name, Text) && Parser(Text, OutValue);
+}
 } // namespace
 
-bool FEngineLoop::PreInit(const FString& CommandLine)
+bool FEngineLoop::PreInit(const TArray<FString>& Arguments)
 {
-	FCommandLine::Set(*CommandLine);
+	FCommandLine::Set(Arguments);
 	uint64 Seed = 0;
-	if (FParse::Value(*CommandLine, TEXT("Seed="), Seed))
+	if (ReadSwitch(TEXT("Seed"), Seed, FValueText::TryParseUInt64))
 	{
 		FGuid::SetDeterministicSeed(Seed);
 		FPlatformRand::Seed(static_cast<uint32>(Seed));
 	}
 	FString SavedDir;
-	if (FParse::Value(*CommandLine, TEXT("SavedDir="), SavedDir))
+	if (FCommandLine::Value(TEXT("SavedDir"), SavedDir))
 	{
 		FPaths::SetProjectSavedDir(SavedDir);
 	}
 	int32 FixedFPS = 0;
-	if (FParse::Value(*CommandLine, TEXT("FixedFPS="), FixedFPS) && FixedFPS > 0)
+	if (ReadSwitch(TEXT("FixedFPS"), FixedFPS, FValueText::TryParseInt32) && FixedFPS > 0)
 	{
 		FixedDeltaSeconds = 1.0f / static_cast<float>(FixedFPS);
 	}
-	FParse::Value(*CommandLine, TEXT("MaxSeconds="), MaxSeconds);
+	ReadSwitch(TEXT("MaxSeconds"), MaxSeconds, FValueText::TryParseFloat);
 
 	FModuleManager::Get().StartupModules();
 	ReportRegistrations();
@@ -74,16 +85,31 @@ bool FEngineLoop::PreInit(const FString& CommandLine)
 		return false;
 	}
 	FString Commands;
-	if (FParse::Value(*CommandLine, TEXT("ExecCmds="), Commands))
+	if (FCommandLine::Value(TEXT("ExecCmds"), Commands))
 	{
 		RunStartupCommands(Commands);
 	}
 	return true;
 }
 
+uint64 FEngineLoop::GetFrameLimit(float MaxSeconds, float FixedDeltaSeconds)
+{
+	if (!(MaxSeconds > 0.0f))
+	{
+		return 0;
+	}
+	// In double, and compared before the conversion: a float past the counter's range does not convert.
+	const double Frames = std::round(static_cast<double>(MaxSeconds) / static_cast<double>(FixedDeltaSeconds));
+	if (!(Frames < 18446744073709551616.0))
+	{
+		return std::numeric_limits<uint64>::max();
+	}
+	return std::max<uint64>(1, static_cast<uint64>(Frames));
+}
+
 int32 FEngineLoop::Run()
 {
-	const uint64 FrameLimit = MaxSeconds > 0.0f ? static_cast<uint64>(MaxSeconds / FixedDeltaSeconds + 0.5f) : 0;
+	const uint64 FrameLimit = GetFrameLimit(MaxSeconds, FixedDeltaSeconds);
 	while (!Engine->IsExitRequested() && (FrameLimit == 0 || FramesRun < FrameLimit))
 	{
 		Engine->Tick(FixedDeltaSeconds);

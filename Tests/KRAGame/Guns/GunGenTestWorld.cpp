@@ -70,6 +70,8 @@ FRuntimeFloatCurve FlatCurve(float Value)
 }
 } // namespace
 
+GunGenTestWorld::GunGenTestWorld() : PointsToDeductGuard(KRAGame::CVarNumPointsToDeduct.AsVariable()) {}
+
 void GunGenTestWorld::SetUp()
 {
 	ASSERT_TRUE(StartEngine(UKRAGGameInstance::StaticClass(), GetGameModeClass(), TEXT("/Game/Levels/Floor")));
@@ -79,7 +81,6 @@ void GunGenTestWorld::SetUp()
 
 void GunGenTestWorld::TearDown()
 {
-	SetPointsToDeduct(5);
 	SetPrices(0, 0);
 	KRAGame::bGunSetupEnabled = true;
 	FGameEngineFixture::TearDown();

@@ -3,6 +3,7 @@
 #include "Guns/BulletBase.h"
 #include "Guns/GunModifier.h"
 #include "Support/GameEngineFixture.h"
+#include "Support/ScopedConsoleVariable.h"
 
 class AKRAGameGameModeBase;
 class UBulletTypesDataAsset;
@@ -72,6 +73,7 @@ public:
 class GunGenTestWorld : public FGameEngineFixture
 {
 protected:
+	GunGenTestWorld();
 	void SetUp() override;
 	void TearDown() override;
 	virtual UClass* GetGameModeClass() const;
@@ -95,6 +97,10 @@ protected:
 
 	// A bare gun on a pawn of its own in the floor's world.
 	UGunComponent* SpawnGun();
+
+private:
+	// Tests change how many points a template loses; the next test finds the value as this one did.
+	FScopedConsoleVariable PointsToDeductGuard;
 };
 
 // Advances a stream by a number of draws.
