@@ -283,6 +283,30 @@ float FMath::FindDeltaAngleRadians(float A1Radians, float A2Radians)
 	return UnwindRadians(A2Radians - A1Radians);
 }
 
+float FMath::FixedTurn(float InCurrent, float InDesired, float InDeltaRate)
+{
+	const float Current = FRotator::ClampAxis(InCurrent);
+	if (InDeltaRate == 0.0f)
+	{
+		return Current;
+	}
+	const float Desired = FRotator::ClampAxis(InDesired);
+	// The forward arc from Current to Desired, in [0, 360); the other way round is the rest of the circle. Half a
+	// turn either way goes forward from above Desired and backward from below it.
+	const float Forward = FRotator::ClampAxis(Desired - Current);
+	const bool bTurnForward = Forward < 180.0f || (Forward == 180.0f && Current > Desired);
+	const float MaxTurn = Abs(InDeltaRate);
+	const float Turned = bTurnForward ? Current + Min(Forward, MaxTurn) : Current - Min(360.0f - Forward, MaxTurn);
+	return FRotator::ClampAxis(Turned);
+}
+
+float FMath::PointDistToLine(const FVector& Point, const FVector& Direction, const FVector& Origin)
+{
+	const FVector SafeDirection = Direction.GetSafeNormal();
+	const FVector Closest = Origin + SafeDirection * ((Point - Origin) | SafeDirection);
+	return (Closest - Point).Size();
+}
+
 float FMath::FInterpTo(float Current, float Target, float DeltaTime, float InterpSpeed)
 {
 	if (InterpSpeed <= 0.0f)

@@ -87,6 +87,10 @@ struct FMath
 	// The shortest signed turn from A1 to A2.
 	static float FindDeltaAngleDegrees(float A1Degrees, float A2Degrees);
 	static float FindDeltaAngleRadians(float A1Radians, float A2Radians);
+	// Current turned towards Desired the short way round by at most |DeltaRate| degrees, in [0, 360).
+	static float FixedTurn(float InCurrent, float InDesired, float InDeltaRate);
+	// The distance from the point to the line through Origin along Direction.
+	static float PointDistToLine(const FVector& Point, const FVector& Direction, const FVector& Origin);
 
 	// Moves Current towards Target by a share of the remaining distance, which is a frame-rate dependent ease-out.
 	static float FInterpTo(float Current, float Target, float DeltaTime, float InterpSpeed);

@@ -36,7 +36,8 @@ FString NameWithoutPrefix(const char* NativeName)
 UClass::UClass(const FClassDescription& Description)
     : Name(Description.ObjectName ? FString(Description.ObjectName) : NameWithoutPrefix(Description.NativeName)),
       PackagePath(Description.PackagePath), SuperClass(Description.SuperClass ? Description.SuperClass() : nullptr),
-      Factory(Description.Factory), Flags(Description.Flags), IsImplementedBy(Description.IsImplementedBy)
+      Factory(Description.Factory), Flags(Description.Flags), bContentClass(Description.ObjectName != nullptr),
+      IsImplementedBy(Description.IsImplementedBy)
 {
 }
 
@@ -64,6 +65,11 @@ const TArray<UClass*>& UClass::GetAllClasses()
 FString UClass::GetPathName() const
 {
 	return PackagePath + TEXT(".") + Name.ToString();
+}
+
+FString UClass::GetFullName() const
+{
+	return FString(bContentClass ? TEXT("BlueprintGeneratedClass ") : TEXT("Class ")) + GetPathName();
 }
 
 bool UClass::IsChildOf(const UClass* Base) const

@@ -30,7 +30,8 @@ public:
 	FString GetName() const { return Name.ToString(); }
 	const FString& GetPackagePath() const { return PackagePath; }
 	FString GetPathName() const;
-	FString GetFullName() const { return FString(TEXT("Class ")) + GetPathName(); }
+	// The type part is the class's own class: content classes are generated ones.
+	FString GetFullName() const;
 	UClass* GetSuperClass() const { return SuperClass; }
 
 	bool IsChildOf(const UClass* Base) const;
@@ -50,6 +51,7 @@ private:
 	UClass* SuperClass = nullptr;
 	UObject* (*Factory)(const FObjectInitializer&) = nullptr;
 	EClassFlags Flags = CLASS_None;
+	bool bContentClass = false;
 	bool (*IsImplementedBy)(const UObject*) = nullptr;
 	mutable UObject* DefaultObject = nullptr;
 };

@@ -6,21 +6,6 @@ class UMaterialInstanceDynamic;
 class UMaterialInterface;
 struct FMeshSocket;
 
-// Which bits of the custom stencil buffer a component writes.
-enum ERendererStencilMask : uint8
-{
-	ERSM_Default,
-	ERSM_255,
-	ERSM_1,
-	ERSM_2,
-	ERSM_4,
-	ERSM_8,
-	ERSM_16,
-	ERSM_32,
-	ERSM_64,
-	ERSM_128
-};
-
 // A primitive that shows a mesh.
 class UMeshComponent : public UPrimitiveComponent
 {
@@ -57,12 +42,6 @@ public:
 	void SetVectorParameterValueOnMaterials(FName ParameterName, const FVector ParameterValue);
 
 	// Rendering switches, recorded.
-	void SetRenderCustomDepth(bool bValue) { bRenderCustomDepth = bValue; }
-	void SetCustomDepthStencilValue(int32 Value) { CustomDepthStencilValue = Value; }
-	void SetCustomDepthStencilWriteMask(ERendererStencilMask WriteMaskBit)
-	{
-		CustomDepthStencilWriteMask = WriteMaskBit;
-	}
 	void SetCastShadow(bool bNewCastShadow) { CastShadow = bNewCastShadow; }
 	void SetOnlyOwnerSee(bool bNewOnlyOwnerSee) { bOnlyOwnerSee = bNewOnlyOwnerSee; }
 	void SetOwnerNoSee(bool bNewOwnerNoSee) { bOwnerNoSee = bNewOwnerNoSee; }
@@ -75,9 +54,6 @@ public:
 	TArray<FName> GetAllSocketNames() const;
 
 	TArray<TObjectPtr<UMaterialInterface>> OverrideMaterials;
-	bool bRenderCustomDepth = false;
-	int32 CustomDepthStencilValue = 0;
-	ERendererStencilMask CustomDepthStencilWriteMask = ERSM_Default;
 	bool CastShadow = true;
 	bool bOnlyOwnerSee = false;
 	bool bOwnerNoSee = false;

@@ -22,6 +22,21 @@ DECLARE_DYNAMIC_MULTICAST_DELEGATE_FiveParams(FComponentHitSignature, UPrimitive
                                               OtherActor, UPrimitiveComponent*, OtherComp, FVector, NormalImpulse,
                                               const FHitResult&, Hit);
 
+// Which bits of the custom stencil buffer a component writes.
+enum ERendererStencilMask : uint8
+{
+	ERSM_Default,
+	ERSM_255,
+	ERSM_1,
+	ERSM_2,
+	ERSM_4,
+	ERSM_8,
+	ERSM_16,
+	ERSM_32,
+	ERSM_64,
+	ERSM_128
+};
+
 // Rigid-body settings, kept for content to read back: bodies here are kinematic and nothing simulates them.
 struct FBodyInstance
 {
@@ -139,6 +154,14 @@ public:
 	void SetCanEverAffectNavigation(bool bRelevant) { bCanEverAffectNavigation = bRelevant; }
 	bool CanEverAffectNavigation() const { return bCanEverAffectNavigation; }
 
+	// Rendering into custom depth, recorded.
+	void SetRenderCustomDepth(bool bValue) { bRenderCustomDepth = bValue; }
+	void SetCustomDepthStencilValue(int32 Value) { CustomDepthStencilValue = Value; }
+	void SetCustomDepthStencilWriteMask(ERendererStencilMask WriteMaskBit)
+	{
+		CustomDepthStencilWriteMask = WriteMaskBit;
+	}
+
 	FComponentBeginOverlapSignature OnComponentBeginOverlap;
 	FComponentEndOverlapSignature OnComponentEndOverlap;
 	FComponentHitSignature OnComponentHit;
@@ -149,6 +172,9 @@ public:
 	bool bReturnMaterialOnMove = false;
 	bool bNotifyRigidBodyCollision = false;
 	bool bMultiBodyOverlap = false;
+	bool bRenderCustomDepth = false;
+	int32 CustomDepthStencilValue = 0;
+	ERendererStencilMask CustomDepthStencilWriteMask = ERSM_Default;
 
 	void OnRegister() override;
 	void OnUnregister() override;

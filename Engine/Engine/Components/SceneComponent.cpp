@@ -344,6 +344,15 @@ void USceneComponent::UpdateComponentToWorld(ETeleportType Teleport)
 	}
 }
 
+void USceneComponent::ApplyWorldOffset(const FVector& InOffset, bool)
+{
+	if (!AttachParent)
+	{
+		RelativeLocation += InOffset;
+	}
+	UpdateComponentToWorld(ETeleportType::TeleportPhysics);
+}
+
 void USceneComponent::OnRegister()
 {
 	Super::OnRegister();

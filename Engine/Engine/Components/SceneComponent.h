@@ -108,6 +108,10 @@ public:
 
 	// Recomputes the world transform from the parent's and passes it on to the children.
 	void UpdateComponentToWorld(ETeleportType Teleport = ETeleportType::None);
+	// Follows a shift of the world's origin: an unattached component takes the offset into its relative location;
+	// either way its world transform is recomputed from its relative one and passed on to collision and children.
+	// bWorldShift says the whole world moves, rather than this component alone.
+	virtual void ApplyWorldOffset(const FVector& InOffset, bool bWorldShift);
 
 	void OnRegister() override;
 

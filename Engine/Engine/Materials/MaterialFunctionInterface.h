@@ -2,6 +2,8 @@
 
 #include "CoreUObject.h"
 
+class UTexture;
+
 // What a material function is made for: a plain function, a layer of a layer stack, or the blend of a layer.
 enum class EMaterialFunctionUsage : uint8
 {
@@ -28,4 +30,6 @@ public:
 	TMap<FName, float> ScalarParameterDefaults;
 	UPROPERTY(EditAnywhere)
 	TMap<FName, FLinearColor> VectorParameterDefaults;
+	UPROPERTY(EditAnywhere)
+	TMap<FName, TObjectPtr<UTexture>> TextureParameterDefaults;
 };

@@ -1,5 +1,7 @@
 #include "Materials/MaterialInstanceDynamic.h"
 
+#include "Engine/Texture.h"
+
 IMPLEMENT_CLASS(UMaterialInstanceDynamic, "/Script/Engine")
 
 UMaterialInstanceDynamic::UMaterialInstanceDynamic() : UMaterialInstanceDynamic(*FObjectInitializer::GetCurrent()) {}
@@ -26,6 +28,11 @@ void UMaterialInstanceDynamic::SetVectorParameterValue(FName ParameterName, cons
 	SetVectorParameterValueByInfo(FMaterialParameterInfo(ParameterName), Value);
 }
 
+void UMaterialInstanceDynamic::SetTextureParameterValue(FName ParameterName, UTexture* Value)
+{
+	SetTextureParameterValueByInfo(FMaterialParameterInfo(ParameterName), Value);
+}
+
 void UMaterialInstanceDynamic::SetScalarParameterValueByInfo(const FMaterialParameterInfo& ParameterInfo, float Value)
 {
 	ScalarParameterValues.Add(ParameterInfo, Value);
@@ -35,6 +42,12 @@ void UMaterialInstanceDynamic::SetVectorParameterValueByInfo(const FMaterialPara
                                                              const FLinearColor& Value)
 {
 	VectorParameterValues.Add(ParameterInfo, Value);
+}
+
+void UMaterialInstanceDynamic::SetTextureParameterValueByInfo(const FMaterialParameterInfo& ParameterInfo,
+                                                              UTexture* Value)
+{
+	TextureParameterValues.Add(ParameterInfo, Value);
 }
 
 float UMaterialInstanceDynamic::K2_GetScalarParameterValue(FName ParameterName) const
@@ -71,6 +84,10 @@ void UMaterialInstanceDynamic::K2_CopyMaterialInstanceParameters(UMaterialInterf
 		{
 			VectorParameterValues.Add(Info, Value);
 		}
+		for (const auto& [Info, Value] : Instance->GetTextureParameterValues())
+		{
+			TextureParameterValues.Add(Info, Value);
+		}
 	}
 }
 
@@ -83,10 +100,12 @@ void UMaterialInstanceDynamic::CopyParameterOverrides(UMaterialInstance* Materia
 	}
 	ScalarParameterValues = MaterialInstance->GetScalarParameterValues();
 	VectorParameterValues = MaterialInstance->GetVectorParameterValues();
+	TextureParameterValues = MaterialInstance->GetTextureParameterValues();
 }
 
 void UMaterialInstanceDynamic::ClearParameterValues()
 {
 	ScalarParameterValues.Empty();
 	VectorParameterValues.Empty();
+	TextureParameterValues.Empty();
 }

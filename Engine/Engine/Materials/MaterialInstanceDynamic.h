@@ -17,8 +17,10 @@ public:
 
 	void SetScalarParameterValue(FName ParameterName, float Value);
 	void SetVectorParameterValue(FName ParameterName, const FLinearColor& Value);
+	void SetTextureParameterValue(FName ParameterName, UTexture* Value);
 	void SetScalarParameterValueByInfo(const FMaterialParameterInfo& ParameterInfo, float Value);
 	void SetVectorParameterValueByInfo(const FMaterialParameterInfo& ParameterInfo, const FLinearColor& Value);
+	void SetTextureParameterValueByInfo(const FMaterialParameterInfo& ParameterInfo, UTexture* Value);
 	// The value in effect, or 0 (black) when the material has no such parameter.
 	float K2_GetScalarParameterValue(FName ParameterName) const;
 	FLinearColor K2_GetVectorParameterValue(FName ParameterName) const;

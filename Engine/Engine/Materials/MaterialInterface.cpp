@@ -1,5 +1,6 @@
 #include "Materials/MaterialInterface.h"
 
+#include "Engine/Texture.h"
 #include "Materials/Material.h"
 #include "Materials/MaterialFunctionInterface.h"
 
@@ -25,6 +26,20 @@ bool UMaterialInterface::GetVectorParameterValue(const FMaterialParameterInfo& P
 	                          bOveriddenOnly);
 }
 
+bool UMaterialInterface::GetTextureParameterValue(const FMaterialParameterInfo& ParameterInfo, UTexture*& OutValue,
+                                                  bool bOveriddenOnly) const
+{
+	TObjectPtr<UTexture> Found;
+	if (!FindParameterValue(&UMaterialInterface::TextureParameterValues,
+	                        &UMaterialFunctionInterface::TextureParameterDefaults, ParameterInfo, Found,
+	                        bOveriddenOnly))
+	{
+		return false;
+	}
+	OutValue = Found.Get();
+	return true;
+}
+
 void UMaterialInterface::SetScalarParameterDefault(const FMaterialParameterInfo& ParameterInfo, float Value)
 {
 	ScalarParameterValues.Add(ParameterInfo, Value);
@@ -34,6 +49,11 @@ void UMaterialInterface::SetVectorParameterDefault(const FMaterialParameterInfo&
                                                    const FLinearColor& Value)
 {
 	VectorParameterValues.Add(ParameterInfo, Value);
+}
+
+void UMaterialInterface::SetTextureParameterDefault(const FMaterialParameterInfo& ParameterInfo, UTexture* Value)
+{
+	TextureParameterValues.Add(ParameterInfo, Value);
 }
 
 bool UMaterialInterface::GetMaterialLayers(FMaterialLayersFunctions& OutLayers) const

@@ -4,6 +4,7 @@
 #include "Materials/MaterialLayersFunctions.h"
 
 class UMaterial;
+class UTexture;
 
 // A material or an instance of one. Nothing is rendered; parameter values are kept so that game code reads back
 // what it set. A value is looked up on the object, then along its parents to the base material, then, for a layer
@@ -25,13 +26,20 @@ public:
 	                             bool bOveriddenOnly = false) const;
 	bool GetVectorParameterValue(const FMaterialParameterInfo& ParameterInfo, FLinearColor& OutValue,
 	                             bool bOveriddenOnly = false) const;
+	bool GetTextureParameterValue(const FMaterialParameterInfo& ParameterInfo, UTexture*& OutValue,
+	                              bool bOveriddenOnly = false) const;
 
 	// Content's values: a material's parameter defaults, an instance constant's overrides.
 	void SetScalarParameterDefault(const FMaterialParameterInfo& ParameterInfo, float Value);
 	void SetVectorParameterDefault(const FMaterialParameterInfo& ParameterInfo, const FLinearColor& Value);
+	void SetTextureParameterDefault(const FMaterialParameterInfo& ParameterInfo, UTexture* Value);
 	// The values set on this object itself.
 	const TMap<FMaterialParameterInfo, float>& GetScalarParameterValues() const { return ScalarParameterValues; }
 	const TMap<FMaterialParameterInfo, FLinearColor>& GetVectorParameterValues() const { return VectorParameterValues; }
+	const TMap<FMaterialParameterInfo, TObjectPtr<UTexture>>& GetTextureParameterValues() const
+	{
+		return TextureParameterValues;
+	}
 
 	// The layer stack in effect: this object's own, else its parent's; false when there is none.
 	bool GetMaterialLayers(FMaterialLayersFunctions& OutLayers) const;
@@ -46,6 +54,7 @@ protected:
 
 	TMap<FMaterialParameterInfo, float> ScalarParameterValues;
 	TMap<FMaterialParameterInfo, FLinearColor> VectorParameterValues;
+	TMap<FMaterialParameterInfo, TObjectPtr<UTexture>> TextureParameterValues;
 
 private:
 	template <typename ValueType>

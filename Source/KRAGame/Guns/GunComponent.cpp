@@ -1,7 +1,9 @@
 #include "Guns/GunComponent.h"
 
+#include "Animation/AnimInstance.h"
 #include "Camera/PlayerCameraManager.h"
 #include "Components/InputComponent.h"
+#include "Engine/SkeletalMesh.h"
 #include "Engine/World.h"
 #include "Framework/DifficultyDataAsset.h"
 #include "Framework/DifficultyManagerComponent.h"
@@ -14,6 +16,7 @@
 #include "Guns/BulletBase.h"
 #include "Guns/GunAnimInstance.h"
 #include "Guns/GunArchetype.h"
+#include "Guns/GunComponentSaveData.h"
 #include "Guns/GunDisplayData.h"
 #include "Guns/GunGenManagerComponent.h"
 #include "Guns/GunModifier.h"
@@ -558,6 +561,34 @@ void UGunComponent::RestoreStatsAndModifiers(const FGunStats& Stats, int32 InLoa
 	}
 	LoadedAmmo = InLoadedAmmo;
 	UnloadedAmmo = InUnloadedAmmo;
+}
+
+void UGunComponent::LoadSaveData(const FGunComponentSaveData& SaveData)
+{
+	// The old modifiers come off first, so that their resets act on the stats they were applied to.
+	ClearModifiers();
+	GunName = SaveData.GunName;
+	UIPreview = SaveData.UIPreview;
+	UIPreview.SetResourceObject(LoadSavedObject<UObject>(SaveData.UIPreviewResourceObject));
+	bAutomatic = SaveData.bAutomatic;
+	bUniformAccuracy = SaveData.bUniformAccuracy;
+	GunPoints = SaveData.PointValue;
+	SetModel(LoadSavedObject<USkeletalMesh>(SaveData.SkeletalMesh),
+	         LoadSavedClass<UAnimInstance>(SaveData.AnimClass).Get());
+	SetPrimaryMaterial(LoadSavedObject<UMaterialInterface>(SaveData.Material));
+	SetSecondaryMaterial(LoadSavedObject<UMaterialInterface>(SaveData.SecondaryMaterial));
+	BulletTypes.Empty();
+	for (const FString& BulletType : SaveData.BulletTypes)
+	{
+		BulletTypes.Add(LoadSavedClass<ABulletBase>(BulletType));
+	}
+	TArray<TSubclassOf<UGunModifier>> Classes;
+	for (const FString& ModifierType : SaveData.ModifierTypes)
+	{
+		Classes.Add(LoadSavedClass<UGunModifier>(ModifierType));
+	}
+	RestoreStatsAndModifiers(SaveData.GetBaseStats(), SaveData.LoadedAmmo, SaveData.UnloadedAmmo, Classes);
+	BroadcastGunChanged();
 }
 
 FGunStats UGunComponent::GetBaseStats() const

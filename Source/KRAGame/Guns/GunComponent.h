@@ -19,6 +19,7 @@ class UMaterialInstanceDynamic;
 class UMaterialInterface;
 class USkeletalMesh;
 struct FGunArchetype;
+struct FGunComponentSaveData;
 
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnPrimaryWeaponChanged, bool);
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnGunFired, TArray<TWeakObjectPtr<ABulletBase>>);
@@ -77,6 +78,9 @@ public:
 	                              const TArray<TSubclassOf<UGunModifier>>& Classes);
 	// The stats as they were before the modifiers changed them.
 	FGunStats GetBaseStats() const;
+	// Becomes the gun the record was made from: its modifiers, made anew, are applied to the record's stats once.
+	// What does not load from the record is left empty; firing skips empty bullet entries.
+	void LoadSaveData(const FGunComponentSaveData& SaveData);
 	const FString& GetGunName() const { return GunName; }
 	UFUNCTION(BlueprintPure)
 	FString GetDisplayGunName() const;

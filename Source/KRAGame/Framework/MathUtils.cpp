@@ -1,0 +1,31 @@
+#include "Framework/MathUtils.h"
+
+#include "KRAGame.h"
+
+IMPLEMENT_CLASS(UMathUtils, KRAGAME_PACKAGE)
+
+namespace
+{
+constexpr float DegreesPerRadian = 57.295776f;
+}
+
+float UMathUtils::AngleBetweenVectors(const FVector& A, const FVector& B)
+{
+	// Acos clamps the dot product, which rounding may push just past one.
+	const float Dot = A.GetSafeNormal() | B.GetSafeNormal();
+	return FMath::Acos(Dot) * DegreesPerRadian;
+}
+
+float UMathUtils::AngleLerp(float InCurrent, float InDesired, float InProportion)
+{
+	float Delta = InDesired - InCurrent;
+	if (Delta > 180.0f)
+	{
+		Delta -= 360.0f;
+	}
+	else if (Delta < -180.0f)
+	{
+		Delta += 360.0f;
+	}
+	return FMath::FixedTurn(InCurrent, InDesired, Delta * InProportion);
+}
