@@ -23,71 +23,11 @@ const TAssetRegistration<UMaterialFunctionMaterialLayerBlend> FresnelLayer(Fresn
 const TAssetRegistration<UMaterialFunctionMaterialLayerBlend>
     ViewmodelLayer(ViewmodelLayerPath, [](UMaterialFunctionMaterialLayerBlend&) {});
 
-UMaterialInterface* GetSlotMaterial(const UGunComponent& Gun, FName Slot)
-{
-	const int32 Index = Gun.GetMaterialIndex(Slot);
-	return Index == INDEX_NONE ? nullptr : Gun.GetMaterial(Index);
-}
-
-// Everything that makes up a gun, compared field by field.
-void ExpectSameGun(const UGunComponent& Copy, const UGunComponent& Original)
-{
-	EXPECT_TRUE(Copy.GetGunName().Equals(Original.GetGunName(), ESearchCase::CaseSensitive));
-	EXPECT_EQ(Copy.MaxAmmo, Original.MaxAmmo);
-	EXPECT_EQ(Copy.UnloadedAmmo, Original.UnloadedAmmo);
-	EXPECT_EQ(Copy.MaxLoadedAmmo, Original.MaxLoadedAmmo);
-	EXPECT_EQ(Copy.LoadedAmmo, Original.LoadedAmmo);
-	EXPECT_EQ(Copy.NumProjectiles, Original.NumProjectiles);
-	EXPECT_EQ(Copy.ReloadTime, Original.ReloadTime);
-	EXPECT_EQ(Copy.FireRate, Original.FireRate);
-	EXPECT_EQ(Copy.AccuracyAngle, Original.AccuracyAngle);
-	EXPECT_EQ(Copy.DamageMultiplier, Original.DamageMultiplier);
-	EXPECT_TRUE(Copy.GetBaseStats() == Original.GetBaseStats());
-	EXPECT_EQ(Copy.BulletTypes, Original.BulletTypes);
-	EXPECT_EQ(Copy.UIPreview, Original.UIPreview);
-	EXPECT_EQ(Copy.bAutomatic, Original.bAutomatic);
-	EXPECT_EQ(Copy.bUniformAccuracy, Original.bUniformAccuracy);
-	EXPECT_EQ(Copy.GunPoints, Original.GunPoints);
-	EXPECT_EQ(Copy.GetSkeletalMeshAsset(), Original.GetSkeletalMeshAsset());
-	EXPECT_EQ(Copy.AnimClass, Original.AnimClass);
-	EXPECT_EQ(Copy.PrimaryMaterial.Get(), Original.PrimaryMaterial.Get());
-	EXPECT_EQ(Copy.SecondaryMaterial.Get(), Original.SecondaryMaterial.Get());
-	EXPECT_EQ(GetSlotMaterial(Copy, GunSlot), GetSlotMaterial(Original, GunSlot));
-	EXPECT_EQ(GetSlotMaterial(Copy, ElementSlot), GetSlotMaterial(Original, ElementSlot));
-	EXPECT_EQ(Copy.GetModifierClasses(), Original.GetModifierClasses());
-	ASSERT_EQ(Copy.GetModifiers().Num(), Original.GetModifiers().Num());
-	for (int32 Index = 0; Index < Copy.GetModifiers().Num(); ++Index)
-	{
-		EXPECT_NE(Copy.GetModifiers()[Index], Original.GetModifiers()[Index]) << "a copy makes modifiers of its own";
-		EXPECT_EQ(Copy.GetModifiers()[Index]->GetClass(), Original.GetModifiers()[Index]->GetClass());
-		EXPECT_EQ(Copy.GetModifiers()[Index]->GetOuter(), &Copy);
-	}
-}
 } // namespace
 
 class GunCopyTest : public GunGenTestWorld
 {
 protected:
-	UGunComponent* GenerateGun(int32 ArchetypeIndex, int32 Seed)
-	{
-		UGunComponent* Gun = SpawnGun();
-		SeedGunGeneration(Seed);
-		Gun->SetGunArchetype(GetGunGen()->GunArchetypesAsset->GunArchetypes[ArchetypeIndex], false);
-		return Gun;
-	}
-
-	// A pistol that always carries one golden-style modifier.
-	UGunComponent* GenerateGoldenGun(int32 Seed)
-	{
-		UseModifiers({UGunGenGoldenModifier::StaticClass()});
-		FGunArchetype Archetype = GetGunGen()->GunArchetypesAsset->GunArchetypes[0];
-		Archetype.ForceModifierSettings = EForceModifierSettings::ForceModifierTrue;
-		UGunComponent* Gun = SpawnGun();
-		SeedGunGeneration(Seed);
-		Gun->SetGunArchetype(Archetype, false);
-		return Gun;
-	}
-
 	bool IsReloading(const UGunComponent& Gun) const
 	{
 		return GetWorld()->GetTimerManager().IsTimerActive(Gun.ReloadTimerHandle);

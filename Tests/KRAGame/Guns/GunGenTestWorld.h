@@ -12,6 +12,7 @@ class UDifficultyManagerComponent;
 class UGunComponent;
 class UGunGenManagerComponent;
 class UGunModifierDataAsset;
+class UMaterialInterface;
 
 // A modifier whose cost each test sets on its default object.
 class UGunGenPricedModifier : public UGunModifier
@@ -97,6 +98,10 @@ protected:
 
 	// A bare gun on a pawn of its own in the floor's world.
 	UGunComponent* SpawnGun();
+	// A gun generated from one of the project's archetypes, for a seed of "GunGeneration".
+	UGunComponent* GenerateGun(int32 ArchetypeIndex, int32 Seed);
+	// A pistol that always carries one golden-style modifier.
+	UGunComponent* GenerateGoldenGun(int32 Seed);
 
 private:
 	// Tests change how many points a template loses; the next test finds the value as this one did.
@@ -105,3 +110,7 @@ private:
 
 // Advances a stream by a number of draws.
 void SkipDraws(FRandomStream& Stream, int32 Count);
+
+UMaterialInterface* GetSlotMaterial(const UGunComponent& Gun, FName Slot);
+// Everything that makes up a gun, compared field by field; the copy's modifiers are its own.
+void ExpectSameGun(const UGunComponent& Copy, const UGunComponent& Original);
