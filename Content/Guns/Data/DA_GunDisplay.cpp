@@ -1,8 +1,10 @@
 #include "Animation/AnimSequence.h"
 #include "Engine/SkeletalMesh.h"
+#include "Framework/AnimNotify_PlaySoundRandomPitch.h"
 #include "Guns/ABP_SimpleGun.h"
 #include "Guns/GunDisplayData.h"
 #include "Materials/Material.h"
+#include "Sound/SoundWave.h"
 #include "UObject/AssetRegistry.h"
 
 namespace
@@ -51,9 +53,21 @@ const TAssetRegistration<UMaterial>
 
 const TAssetRegistration<UAnimSequence> FireAnimation(TEXT("/Game/Guns/Animations/A_GunFire.A_GunFire"),
                                                       [](UAnimSequence& Sequence) { Sequence.SequenceLength = 0.2f; });
-const TAssetRegistration<UAnimSequence> ReloadAnimation(TEXT("/Game/Guns/Animations/A_GunReload.A_GunReload"),
-                                                        [](UAnimSequence& Sequence)
-                                                        { Sequence.SequenceLength = 1.0f; });
+const TAssetRegistration<USoundWave> ReloadSound(TEXT("/Game/Guns/Audio/S_GunReload.S_GunReload"),
+                                                 [](USoundWave& Sound) { Sound.Duration = 0.4f; });
+
+// The magazine clicks home a little into the reload, at a pitch that differs from one reload to the next.
+const TAssetRegistration<UAnimSequence> ReloadAnimation(
+    TEXT("/Game/Guns/Animations/A_GunReload.A_GunReload"),
+    [](UAnimSequence& Sequence)
+    {
+	    Sequence.SequenceLength = 1.0f;
+	    UAnimNotify_PlaySoundRandomPitch* Click = NewObject<UAnimNotify_PlaySoundRandomPitch>(&Sequence);
+	    Click->Sound = LoadObject<USoundWave>(nullptr, TEXT("/Game/Guns/Audio/S_GunReload.S_GunReload"));
+	    Click->PitchMultiplierVariation = 0.1f;
+	    Click->bFollow = true;
+	    Sequence.Notifies.Add(FAnimNotifyEvent{0.6f, Click});
+    });
 
 const TAssetRegistration<UGunDisplayData>
     StandardGunDisplay(TEXT("/Game/Guns/Data/DA_GunDisplay_Standard.DA_GunDisplay_Standard"),

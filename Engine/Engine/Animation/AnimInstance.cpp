@@ -1,6 +1,7 @@
 #include "Animation/AnimInstance.h"
 
 #include "Animation/AnimMontage.h"
+#include "Animation/AnimNotifies/AnimNotify.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "GameFramework/Pawn.h"
 
@@ -193,13 +194,49 @@ void UAnimInstance::EndMontages(const TArray<FAnimMontageInstance>& Ended, bool 
 	}
 }
 
+namespace
+{
+// A notify fires once as playback passes its time, either way: the span is half open, so a notify at the start of
+// the animation fires on the first update.
+void RaiseNotifiesBetween(const UAnimSequenceBase& Sequence, float Offset, float Low, float High,
+                          USkeletalMeshComponent* MeshComp)
+{
+	for (const FAnimNotifyEvent& Event : Sequence.Notifies)
+	{
+		const float Time = Offset + Event.TriggerTime;
+		if (Event.Notify && Time >= Low && Time < High)
+		{
+			Event.Notify->Notify(MeshComp, const_cast<UAnimSequenceBase*>(&Sequence));
+		}
+	}
+}
+
+struct FPassedSpan
+{
+	TWeakObjectPtr<UAnimMontage> Montage;
+	float From = 0.0f;
+	float To = 0.0f;
+};
+} // namespace
+
 void UAnimInstance::AdvanceMontages(float DeltaSeconds)
 {
+	TArray<FPassedSpan> Passed;
 	for (FAnimMontageInstance& Instance : MontageInstances)
 	{
 		if (Instance.Montage)
 		{
+			const float From = Instance.Position;
 			Instance.Position += DeltaSeconds * Instance.PlayRate * Instance.Montage->RateScale;
+			Passed.Add(FPassedSpan{Instance.Montage.Get(), From, Instance.Position});
+		}
+	}
+	// A notify may start or stop montages, so the spans are taken before any is raised.
+	for (const FPassedSpan& Span : Passed)
+	{
+		if (UAnimMontage* Montage = Span.Montage.Get())
+		{
+			RaiseNotifies(*Montage, Span.From, Span.To);
 		}
 	}
 	// A montage ends at either end of its length, whichever way it runs.
@@ -209,4 +246,22 @@ void UAnimInstance::AdvanceMontages(float DeltaSeconds)
 		                       Instance.Position < 0.0f;
 	                }),
 	            false);
+}
+
+void UAnimInstance::RaiseNotifies(UAnimMontage& Montage, float FromPosition, float ToPosition) const
+{
+	const float Low = FMath::Max(FMath::Min(FromPosition, ToPosition), 0.0f);
+	const float High = FMath::Min(FMath::Max(FromPosition, ToPosition), Montage.GetPlayLength());
+	USkeletalMeshComponent* MeshComp = GetOwningComponent();
+	RaiseNotifiesBetween(Montage, 0.0f, Low, High, MeshComp);
+	const UAnimSequenceBase* SlotAnimation = Montage.SlotAnimation.Get();
+	const float LoopLength = SlotAnimation ? SlotAnimation->GetPlayLength() : 0.0f;
+	if (LoopLength <= 0.0f || Low >= High)
+	{
+		return;
+	}
+	for (int32 Loop = FMath::FloorToInt(Low / LoopLength); static_cast<float>(Loop) * LoopLength < High; ++Loop)
+	{
+		RaiseNotifiesBetween(*SlotAnimation, static_cast<float>(Loop) * LoopLength, Low, High, MeshComp);
+	}
 }

@@ -89,6 +89,9 @@ private:
 	// Raises the end of each montage and releases the dynamic ones that did not start again.
 	void EndMontages(const TArray<FAnimMontageInstance>& Ended, bool bInterrupted);
 	void AdvanceMontages(float DeltaSeconds);
+	// Raises the notifies a montage passed between two positions: its own, and those of the sequence it plays on
+	// its slot, on every loop of it.
+	void RaiseNotifies(UAnimMontage& Montage, float FromPosition, float ToPosition) const;
 
 	TArray<FAnimMontageInstance> MontageInstances;
 };

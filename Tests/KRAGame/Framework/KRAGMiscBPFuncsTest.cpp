@@ -546,3 +546,32 @@ TEST(MaterialParameterCopyTest, LayerCopiesTakeTheGlobalParameterOfThatName)
 	EXPECT_EQ(Target->GetVectorParameterValues().FindRef(FMaterialParameterInfo(TEXT("Tint"))), Tint);
 	EXPECT_EQ(Target->GetTextureParameterValues().FindRef(FMaterialParameterInfo(TEXT("Albedo"))).Get(), Texture);
 }
+
+TEST(ContentMaterialLayersTest, TheProjectsLayerAndBlendResolveByTheirPlacesInTheStack)
+{
+	UMaterial* Layered = LoadObject<UMaterial>(nullptr, TEXT("/Game/Materials/M_Layered.M_Layered"));
+	auto* Emissive = LoadObject<UMaterialFunctionMaterialLayer>(nullptr, TEXT("/Game/Materials/Layers/ML_Emissive"));
+	auto* Fade = LoadObject<UMaterialFunctionMaterialLayerBlend>(nullptr, TEXT("/Game/Materials/Layers/MLB_Fade"));
+	ASSERT_TRUE(Layered && Emissive && Fade);
+	UMaterialInstanceDynamic* Dynamic = UMaterialInstanceDynamic::Create(Layered, nullptr);
+
+	FMaterialParameterInfo Info;
+	ASSERT_TRUE(UKRAGMiscBPFuncs::FindMaterialLayerParameterInfo(Dynamic, Emissive, TEXT("EmissiveTint"), Info));
+	EXPECT_EQ(Info, FMaterialParameterInfo(TEXT("EmissiveTint"), LayerParameter, 1));
+	ASSERT_TRUE(UKRAGMiscBPFuncs::FindMaterialLayerParameterInfo(Dynamic, Fade, TEXT("BlendAlpha"), Info));
+	EXPECT_EQ(Info, FMaterialParameterInfo(TEXT("BlendAlpha"), BlendParameter, 0));
+
+	float Alpha = -1.0f;
+	EXPECT_TRUE(UKRAGMiscBPFuncs::GetMaterialLayerScalarParameter(Dynamic, Fade, TEXT("BlendAlpha"), Alpha, false));
+	EXPECT_EQ(Alpha, 0.0f);
+	EXPECT_TRUE(UKRAGMiscBPFuncs::SetMaterialLayerScalarParameter(Dynamic, Fade, TEXT("BlendAlpha"), 1.0f, false));
+	EXPECT_TRUE(UKRAGMiscBPFuncs::GetMaterialLayerScalarParameter(Dynamic, Fade, TEXT("BlendAlpha"), Alpha, false));
+	EXPECT_EQ(Alpha, 1.0f);
+	FLinearColor Tint;
+	EXPECT_TRUE(
+	    UKRAGMiscBPFuncs::GetMaterialLayerVectorParameter(Dynamic, Emissive, TEXT("EmissiveTint"), Tint, false));
+	EXPECT_EQ(Tint, FLinearColor(1.0f, 1.0f, 1.0f, 1.0f));
+	EXPECT_FALSE(UKRAGMiscBPFuncs::GetMaterialLayerScalarParameter(Dynamic, Emissive, TEXT("BlendAlpha"), Alpha, false))
+	    << "the blend's parameter is not the layer's";
+	EXPECT_TRUE(Layered->GetScalarParameterValues().IsEmpty()) << "the content material itself is untouched";
+}

@@ -1,5 +1,6 @@
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
+#include "Animation/AnimNotifies/AnimNotify.h"
 #include "Animation/AnimSequence.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Engine/SkeletalMesh.h"
@@ -39,7 +40,34 @@ public:
 	TArray<TPair<UAnimMontage*, bool>> Ended;
 };
 
+// Notes every time it is raised, with the mesh and the animation it was raised for, and the world time.
+class URecorderAnimNotify : public UAnimNotify
+{
+	DECLARE_CLASS_BODY(URecorderAnimNotify, UAnimNotify)
+
+public:
+	struct FRaised
+	{
+		USkeletalMeshComponent* MeshComp;
+		UAnimSequenceBase* Animation;
+		float WorldTime;
+	};
+
+	void Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation) override
+	{
+		Raised.Add(FRaised{MeshComp, Animation, MeshComp->GetWorld()->GetTimeSeconds()});
+		if (bStopsMontages)
+		{
+			MeshComp->GetAnimInstance()->StopAllMontages(0.0f);
+		}
+	}
+
+	TArray<FRaised> Raised;
+	bool bStopsMontages = false;
+};
+
 IMPLEMENT_CLASS(URecorderAnimInstance, "/Script/EngineTests")
+IMPLEMENT_CLASS(URecorderAnimNotify, "/Script/EngineTests")
 IMPLEMENT_CLASS(URecorderMontageListener, "/Script/EngineTests")
 
 namespace
@@ -238,3 +266,43 @@ TEST_F(AnimInstanceTest, SingleAnimationPlaysOnceOrLoops)
 	EXPECT_NEAR(Mesh->GetPosition(), 0.5f, 1e-3f);
 }
 } // namespace
+
+TEST_F(AnimInstanceTest, NotifiesAreRaisedAsPlaybackPassesThemOnEveryLoop)
+{
+	UAnimSequence* Sequence = MakeSequence(1.0f);
+	URecorderAnimNotify* AtStart = NewObject<URecorderAnimNotify>();
+	URecorderAnimNotify* Midway = NewObject<URecorderAnimNotify>();
+	URecorderAnimNotify* PastTheEnd = NewObject<URecorderAnimNotify>();
+	Sequence->Notifies = {{0.0f, AtStart}, {0.5f, Midway}, {1.5f, PastTheEnd}};
+	UAnimMontage* Montage = Anim->PlaySlotAnimationAsDynamicMontage(Sequence, TEXT("DefaultSlot"), 0.0f, 0.0f, 2.0f, 2);
+	ASSERT_NE(Montage, nullptr);
+
+	StepSeconds(1.5f);
+
+	ASSERT_EQ(AtStart->Raised.Num(), 2) << "once per loop";
+	ASSERT_EQ(Midway->Raised.Num(), 2);
+	EXPECT_TRUE(PastTheEnd->Raised.IsEmpty()) << "a notify past its animation's end is never reached";
+	EXPECT_EQ(AtStart->Raised[0].MeshComp, Mesh);
+	EXPECT_EQ(AtStart->Raised[0].Animation, Sequence);
+	// At twice the rate, the second loop starts half a second in and its midway mark comes at 0.75 s.
+	EXPECT_NEAR(AtStart->Raised[1].WorldTime, 0.5f, FrameStep + 1.0e-4f);
+	EXPECT_NEAR(Midway->Raised[1].WorldTime, 0.75f, FrameStep + 1.0e-4f);
+	EXPECT_FALSE(Anim->IsAnyMontagePlaying());
+}
+
+TEST_F(AnimInstanceTest, NotifyThatStopsItsMontageEndsThePlayback)
+{
+	UAnimMontage* Montage = MakeMontage(1.0f);
+	URecorderAnimNotify* Stopper = NewObject<URecorderAnimNotify>();
+	Stopper->bStopsMontages = true;
+	URecorderAnimNotify* Later = NewObject<URecorderAnimNotify>();
+	Montage->Notifies = {{0.2f, Stopper}, {0.6f, Later}};
+	Anim->Montage_Play(Montage);
+
+	StepSeconds(1.0f);
+
+	EXPECT_EQ(Stopper->Raised.Num(), 1);
+	EXPECT_EQ(Stopper->Raised[0].Animation, Montage);
+	EXPECT_TRUE(Later->Raised.IsEmpty());
+	EXPECT_FALSE(Anim->IsAnyMontagePlaying());
+}
