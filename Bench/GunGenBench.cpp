@@ -6,6 +6,7 @@
 #include "Guns/BP_HandSetGun.h"
 #include "Guns/GunArchetypeAsset.h"
 #include "Guns/GunComponent.h"
+#include "Guns/GunComponentSaveData.h"
 #include "Guns/GunGenManagerComponent.h"
 
 #include <benchmark/benchmark.h>
@@ -104,4 +105,32 @@ void GunCopy(benchmark::State& State)
 	}
 }
 BENCHMARK(GunCopy)->Unit(benchmark::kMicrosecond);
+
+// A generated, modified gun reduced to its record and rebuilt from it in another gun, as each floor change does
+// for both of the player's guns.
+void GunRecordRoundTrip(benchmark::State& State)
+{
+	FGunFloor Floor;
+	if (!Floor.IsReady())
+	{
+		State.SkipWithError("the floor did not load");
+		return;
+	}
+	UGunComponent* Source = Floor.SpawnGun();
+	Source->SetGunArchetype(Floor.GetGunGen()->GunArchetypesAsset->GunArchetypes.Last(), false);
+	if (Source->GetModifiers().IsEmpty())
+	{
+		State.SkipWithError("the gun carries no modifier");
+		return;
+	}
+	UGunComponent* Target = Floor.SpawnGun();
+	for (auto _ : State)
+	{
+		const FGunComponentSaveData Record(Source);
+		Target->LoadSaveData(Record);
+		benchmark::DoNotOptimize(Target->DamageMultiplier);
+		Floor.CollectNowAndThen(State);
+	}
+}
+BENCHMARK(GunRecordRoundTrip)->Unit(benchmark::kMicrosecond);
 } // namespace
