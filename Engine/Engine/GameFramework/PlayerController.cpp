@@ -90,3 +90,16 @@ void APlayerController::ClientStopCameraShake(TSubclassOf<UCameraShake> Shake, b
 		PlayerCameraManager->StopAllInstancesOfCameraShake(Shake, bImmediately);
 	}
 }
+
+void APlayerController::SetInputMode(const FInputModeDataBase& InData)
+{
+	InputMode = InData.GetState();
+	FWidgetInputHooks::FocusWidget.ExecuteIfBound(this, InData.GetWidgetToFocus());
+}
+
+bool APlayerController::RouteKeyThroughWidgets(const FKey& Key, EInputEvent Event)
+{
+	const bool bHandledByWidgets =
+	    FWidgetInputHooks::RouteKey.IsBound() && FWidgetInputHooks::RouteKey.Execute(this, Key, Event);
+	return !bHandledByWidgets && InputMode.Mode != EInputMode::UIOnly;
+}

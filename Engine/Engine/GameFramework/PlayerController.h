@@ -2,6 +2,7 @@
 
 #include "Camera/CameraShake.h"
 #include "GameFramework/Controller.h"
+#include "GameFramework/InputModeData.h"
 #include "Templates/SubclassOf.h"
 
 class APlayerCameraManager;
@@ -23,6 +24,13 @@ public:
 
 	bool bShowMouseCursor = false;
 
+	// Input mode: whether the game, the interface or both hear the player, and which widget has the focus.
+	void SetInputMode(const FInputModeDataBase& InData);
+	const FInputModeState& GetInputMode() const { return InputMode; }
+	// A key of the player's passes the focused widget and its ancestors first; true when the game should still act
+	// on it.
+	bool RouteKeyThroughWidgets(const FKey& Key, EInputEvent Event);
+
 	// Camera: the controller spawns its camera manager when it initialises and takes it along when destroyed.
 	void PostInitializeComponents() override;
 	void Destroyed() override;
@@ -40,4 +48,7 @@ public:
 
 	TSubclassOf<APlayerCameraManager> PlayerCameraManagerClass;
 	TObjectPtr<APlayerCameraManager> PlayerCameraManager;
+
+private:
+	FInputModeState InputMode;
 };

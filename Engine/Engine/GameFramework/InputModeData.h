@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Components/InputComponent.h"
+#include "CoreUObject.h"
+#include "InputCoreTypes.h"
+
+class APlayerController;
+
+enum class EMouseLockMode : uint8
+{
+	DoNotLock,
+	LockOnCapture,
+	LockAlways,
+	LockInFullscreen
+};
+
+// Who hears the player's input: the game, the interface, or the interface first and then the game.
+enum class EInputMode : uint8
+{
+	GameOnly,
+	UIOnly,
+	GameAndUI
+};
+
+// What an input mode leaves on the controller once applied.
+struct FInputModeState
+{
+	EInputMode Mode = EInputMode::GameOnly;
+	EMouseLockMode MouseLockMode = EMouseLockMode::LockOnCapture;
+	bool bHideCursorDuringCapture = true;
+};
+
+// An input mode to hand to APlayerController::SetInputMode. The widget to focus is held weakly; none hands the
+// focus back to the game's view.
+class FInputModeDataBase
+{
+public:
+	virtual ~FInputModeDataBase() = default;
+
+	virtual FInputModeState GetState() const = 0;
+	UObject* GetWidgetToFocus() const { return WidgetToFocus.Get(); }
+
+protected:
+	TWeakObjectPtr<UObject> WidgetToFocus;
+};
+
+class FInputModeGameOnly : public FInputModeDataBase
+{
+public:
+	FInputModeState GetState() const override;
+};
+
+class FInputModeUIOnly : public FInputModeDataBase
+{
+public:
+	FInputModeUIOnly& SetWidgetToFocus(UObject* InWidgetToFocus);
+	FInputModeUIOnly& SetLockMouseToViewportBehavior(EMouseLockMode InMouseLockMode);
+	FInputModeState GetState() const override;
+
+private:
+	EMouseLockMode MouseLockMode = EMouseLockMode::LockInFullscreen;
+};
+
+class FInputModeGameAndUI : public FInputModeDataBase
+{
+public:
+	FInputModeGameAndUI& SetWidgetToFocus(UObject* InWidgetToFocus);
+	FInputModeGameAndUI& SetLockMouseToViewportBehavior(EMouseLockMode InMouseLockMode);
+	FInputModeGameAndUI& SetHideCursorDuringCapture(bool bInHideCursorDuringCapture);
+	FInputModeState GetState() const override;
+
+private:
+	EMouseLockMode MouseLockMode = EMouseLockMode::DoNotLock;
+	bool bHideCursorDuringCapture = true;
+};
+
+// The widget layer sits above the engine: it sets these when it loads, so that input modes move its focus and the
+// player's keys reach the focused widget before the game.
+struct FWidgetInputHooks
+{
+	// The widget an input mode focuses, or none for the game's view.
+	using FFocusWidget = TDelegate<void(APlayerController*, UObject*)>;
+	// The focused widget, then its ancestors, hear the key; true when one of them handled it.
+	using FRouteKey = TDelegate<bool(APlayerController*, const FKey&, EInputEvent)>;
+
+	static FFocusWidget FocusWidget;
+	static FRouteKey RouteKey;
+};
