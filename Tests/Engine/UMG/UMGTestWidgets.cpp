@@ -41,6 +41,10 @@ void ULoggingWidget::NativeTick(const FGeometry& MyGeometry, float InDeltaTime)
 {
 	Super::NativeTick(MyGeometry, InDeltaTime);
 	TickDeltas.Add(InDeltaTime);
+	if (TickAction)
+	{
+		TickAction();
+	}
 }
 
 FReply ULoggingWidget::NativeOnKeyDown(const FGeometry&, const FKeyEvent& InKeyEvent)
@@ -88,6 +92,7 @@ void ULayoutWidget::DeclareBindings(FWidgetBindings& Bindings)
 void ULayoutWidget::NativeOnInitialized()
 {
 	bInnerBoundAtInitialize = Inner != nullptr;
+	Button->OnClicked.AddDynamic(this, &ULayoutWidget::Button_OnClicked);
 	Super::NativeOnInitialized();
 }
 

@@ -20,6 +20,8 @@ public:
 	explicit ULoggingWidget(const FObjectInitializer& Initializer);
 
 	TArray<float> TickDeltas;
+	// Run on every tick, after the delta is counted.
+	TFunction<void()> TickAction;
 	// The key this widget handles; any other key passes on to its holders.
 	FName HandledKey;
 
@@ -58,11 +60,15 @@ public:
 	TObjectPtr<UWidgetAnimation> Anim_Missing;
 	// Who the nested widget and the bindings saw when this widget initialised.
 	bool bInnerBoundAtInitialize = false;
+	int32 ButtonClickCount = 0;
 
 protected:
 	void BuildWidgetTree() override;
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;
+
+private:
+	void Button_OnClicked() { ++ButtonClickCount; }
 };
 
 // Takes itself off the screen while it is being constructed.

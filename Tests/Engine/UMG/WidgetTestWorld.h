@@ -7,6 +7,16 @@
 #include "UMGTestWidgets.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Logs print as their lines when a comparison fails.
+inline void PrintTo(const TArray<FString>& Lines, std::ostream* Stream)
+{
+	for (const FString& Line : Lines)
+	{
+		*Stream << "\n  " << *Line;
+	}
+}
 
 // A begun world with a local player controller, and an empty widget log; the world's teardown at the end takes
 // its widgets down.
