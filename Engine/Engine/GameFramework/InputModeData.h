@@ -2,7 +2,7 @@
 
 #include "Components/InputComponent.h"
 #include "CoreUObject.h"
-#include "InputCoreTypes.h"
+#include "Input/InputCoreTypes.h"
 
 class APlayerController;
 
@@ -50,27 +50,42 @@ public:
 	FInputModeState GetState() const override;
 };
 
-class FInputModeUIOnly : public FInputModeDataBase
+// The setters of the modes that the interface hears, returning the mode so that calls chain.
+template <typename ModeType> class TInputModeWithWidget : public FInputModeDataBase
 {
 public:
-	FInputModeUIOnly& SetWidgetToFocus(UObject* InWidgetToFocus);
-	FInputModeUIOnly& SetLockMouseToViewportBehavior(EMouseLockMode InMouseLockMode);
-	FInputModeState GetState() const override;
+	ModeType& SetWidgetToFocus(UObject* InWidgetToFocus)
+	{
+		WidgetToFocus = InWidgetToFocus;
+		return static_cast<ModeType&>(*this);
+	}
+	ModeType& SetLockMouseToViewportBehavior(EMouseLockMode InMouseLockMode)
+	{
+		MouseLockMode = InMouseLockMode;
+		return static_cast<ModeType&>(*this);
+	}
 
-private:
-	EMouseLockMode MouseLockMode = EMouseLockMode::LockInFullscreen;
+protected:
+	explicit TInputModeWithWidget(EMouseLockMode DefaultMouseLockMode) : MouseLockMode(DefaultMouseLockMode) {}
+
+	EMouseLockMode MouseLockMode;
 };
 
-class FInputModeGameAndUI : public FInputModeDataBase
+class FInputModeUIOnly : public TInputModeWithWidget<FInputModeUIOnly>
 {
 public:
-	FInputModeGameAndUI& SetWidgetToFocus(UObject* InWidgetToFocus);
-	FInputModeGameAndUI& SetLockMouseToViewportBehavior(EMouseLockMode InMouseLockMode);
+	FInputModeUIOnly() : TInputModeWithWidget(EMouseLockMode::LockInFullscreen) {}
+	FInputModeState GetState() const override;
+};
+
+class FInputModeGameAndUI : public TInputModeWithWidget<FInputModeGameAndUI>
+{
+public:
+	FInputModeGameAndUI() : TInputModeWithWidget(EMouseLockMode::DoNotLock) {}
 	FInputModeGameAndUI& SetHideCursorDuringCapture(bool bInHideCursorDuringCapture);
 	FInputModeState GetState() const override;
 
 private:
-	EMouseLockMode MouseLockMode = EMouseLockMode::DoNotLock;
 	bool bHideCursorDuringCapture = true;
 };
 

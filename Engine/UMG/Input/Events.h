@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InputCoreTypes.h"
+#include "Input/InputCoreTypes.h"
 
 // A key pressed or released by a user, as the focused widget and its ancestors receive it.
 class FKeyEvent

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "UObject/NameTypes.h"
+#include "CoreMinimal.h"
 
-// A key, mouse button or gamepad button, known by its name ("Escape", "SpaceBar", "LeftMouseButton"); names
+// A key, button or axis of the keyboard, mouse or gamepad, known by its engine name ("SpaceBar", "Escape"); names
 // compare without regard to case.
 struct FKey
 {
@@ -12,8 +12,9 @@ struct FKey
 
 	FName GetFName() const { return KeyName; }
 	FString ToString() const { return KeyName.ToString(); }
-	bool IsValid() const { return !KeyName.IsNone(); }
-	friend bool operator==(const FKey& Left, const FKey& Right) { return Left.KeyName == Right.KeyName; }
+
+	bool operator==(const FKey& Other) const { return KeyName == Other.KeyName; }
+	bool operator!=(const FKey& Other) const { return !(*this == Other); }
 
 private:
 	FName KeyName;
