@@ -1,8 +1,5 @@
 #include "GameFramework/InputModeData.h"
 
-FWidgetInputHooks::FFocusWidget FWidgetInputHooks::FocusWidget;
-FWidgetInputHooks::FRouteKey FWidgetInputHooks::RouteKey;
-
 FInputModeState FInputModeGameOnly::GetState() const
 {
 	return FInputModeState{EInputMode::GameOnly, EMouseLockMode::LockOnCapture, true};

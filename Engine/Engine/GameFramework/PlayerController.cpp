@@ -3,6 +3,7 @@
 #include "Camera/PlayerCameraManager.h"
 #include "Engine/GameEngine.h"
 #include "Engine/World.h"
+#include "GameFramework/WidgetInputHooks.h"
 
 IMPLEMENT_CLASS(APlayerController, "/Script/Engine")
 

@@ -7,8 +7,6 @@
 
 IMPLEMENT_CLASS(UWidgetBlueprintLibrary, "/Script/UMG")
 
-// Input is not buffered here, so there is nothing for the flush flags to flush.
-
 void UWidgetBlueprintLibrary::SetInputMode_UIOnlyEx(APlayerController* PlayerController, UWidget* InWidgetToFocus,
                                                     EMouseLockMode InMouseLockMode, bool)
 {

@@ -7,7 +7,8 @@ class APlayerController;
 class UUserWidget;
 class UWidget;
 
-// The widget functions content calls by name: input modes with their focus, and finding widgets.
+// The widget functions content calls by name: input modes with their focus, and finding widgets. Input is not
+// buffered here, so the flush flags have nothing to flush.
 class UWidgetBlueprintLibrary : public UBlueprintFunctionLibrary
 {
 	DECLARE_CLASS_BODY(UWidgetBlueprintLibrary, UBlueprintFunctionLibrary)

@@ -1,7 +1,7 @@
 #include "Blueprint/WidgetUser.h"
 
 #include "Components/Widget.h"
-#include "GameFramework/InputModeData.h"
+#include "GameFramework/WidgetInputHooks.h"
 #include "GameFramework/PlayerController.h"
 #include "Input/Events.h"
 

@@ -89,6 +89,24 @@ TEST_F(FInputModeTest, ThePlayersKeysPassTheFocusedWidgetsBeforeTheGameAsTheMode
 	}
 }
 
+TEST_F(FInputModeTest, AMenuTakesTheInputWhileOnTheScreenAndGivesItBackWhenItCloses)
+{
+	UMenuTestWidget* PauseMenu = CreateWidget<UMenuTestWidget>(Player, UMenuTestWidget::StaticClass());
+	PauseMenu->AddToPlayerScreen(1);
+	EXPECT_EQ(Player->GetInputMode().Mode, EInputMode::UIOnly);
+	EXPECT_TRUE(PauseMenu->HasUserFocus(Player));
+	EXPECT_TRUE(Player->bShowMouseCursor);
+
+	EXPECT_FALSE(Player->RouteKeyThroughWidgets(FKey(TEXT("W")), IE_Pressed));
+	EXPECT_TRUE(PauseMenu->IsInViewport());
+	EXPECT_FALSE(Player->RouteKeyThroughWidgets(FKey(TEXT("Escape")), IE_Pressed));
+	EXPECT_FALSE(PauseMenu->IsInViewport());
+	EXPECT_EQ(Player->GetInputMode().Mode, EInputMode::GameOnly);
+	EXPECT_EQ(FWidgetUser::Get().GetFocusedWidget(), nullptr);
+	EXPECT_FALSE(Player->bShowMouseCursor);
+	EXPECT_TRUE(Player->RouteKeyThroughWidgets(FKey(TEXT("Escape")), IE_Pressed));
+}
+
 TEST_F(FInputModeTest, ReleasedKeysReachTheWidgetsToo)
 {
 	UWidgetBlueprintLibrary::SetInputMode_UIOnlyEx(Player, Menu->Button);

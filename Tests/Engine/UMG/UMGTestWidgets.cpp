@@ -1,10 +1,12 @@
 #include "UMGTestWidgets.h"
 
 #include "Animation/WidgetAnimation.h"
+#include "Blueprint/WidgetBlueprintLibrary.h"
 #include "Components/Button.h"
 #include "Components/CanvasPanel.h"
 #include "Components/Image.h"
 #include "Components/TextBlock.h"
+#include "GameFramework/PlayerController.h"
 #include "Input/Events.h"
 
 IMPLEMENT_CLASS(ULoggingWidget, "/Script/UMGTests")
@@ -12,6 +14,7 @@ IMPLEMENT_CLASS(ULayoutWidget, "/Script/UMGTests")
 IMPLEMENT_CLASS(USelfRemovingWidget, "/Script/UMGTests")
 IMPLEMENT_CLASS(UAnimatedWidget, "/Script/UMGTests")
 IMPLEMENT_CLASS(UBaseSkippingTickWidget, "/Script/UMGTests")
+IMPLEMENT_CLASS(UMenuTestWidget, "/Script/UMGTests")
 IMPLEMENT_ABSTRACT_CLASS(UAbstractTestWidget, "/Script/UMGTests")
 
 ULoggingWidget::ULoggingWidget() : ULoggingWidget(*FObjectInitializer::GetCurrent()) {}
@@ -124,3 +127,31 @@ UBaseSkippingTickWidget::UBaseSkippingTickWidget() : UBaseSkippingTickWidget(*FO
 UBaseSkippingTickWidget::UBaseSkippingTickWidget(const FObjectInitializer& Initializer) : Super(Initializer) {}
 
 void UBaseSkippingTickWidget::NativeTick(const FGeometry&, float) {}
+
+UMenuTestWidget::UMenuTestWidget() : UMenuTestWidget(*FObjectInitializer::GetCurrent()) {}
+UMenuTestWidget::UMenuTestWidget(const FObjectInitializer& Initializer) : Super(Initializer)
+{
+	bIsFocusable = true;
+}
+
+void UMenuTestWidget::NativeConstruct()
+{
+	UWidgetBlueprintLibrary::SetInputMode_UIOnlyEx(GetOwningPlayer(), this, EMouseLockMode::DoNotLock);
+	GetOwningPlayer()->bShowMouseCursor = true;
+}
+
+void UMenuTestWidget::NativeDestruct()
+{
+	UWidgetBlueprintLibrary::SetInputMode_GameOnly(GetOwningPlayer());
+	GetOwningPlayer()->bShowMouseCursor = false;
+}
+
+FReply UMenuTestWidget::NativeOnKeyDown(const FGeometry&, const FKeyEvent& InKeyEvent)
+{
+	if (InKeyEvent.GetKey() != FKey(TEXT("Escape")))
+	{
+		return FReply::Unhandled();
+	}
+	RemoveFromParent();
+	return FReply::Handled();
+}

@@ -117,6 +117,21 @@ protected:
 	void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
 };
 
+// Takes the player's input while on the screen, as a menu does, and closes on Escape.
+class UMenuTestWidget : public UUserWidget
+{
+	DECLARE_CLASS_BODY(UMenuTestWidget, UUserWidget)
+
+public:
+	UMenuTestWidget();
+	explicit UMenuTestWidget(const FObjectInitializer& Initializer);
+
+protected:
+	void NativeConstruct() override;
+	void NativeDestruct() override;
+	FReply NativeOnKeyDown(const FGeometry& InGeometry, const FKeyEvent& InKeyEvent) override;
+};
+
 class UAbstractTestWidget : public UUserWidget
 {
 	DECLARE_CLASS_BODY(UAbstractTestWidget, UUserWidget)
