@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CoreUObject.h"
 #include "Components/InputComponent.h"
+#include "CoreUObject.h"
 #include "Input/InputCoreTypes.h"
 
 enum class EMouseLockMode : uint8

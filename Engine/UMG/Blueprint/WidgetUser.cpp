@@ -1,8 +1,8 @@
 #include "Blueprint/WidgetUser.h"
 
 #include "Components/Widget.h"
-#include "GameFramework/WidgetInputHooks.h"
 #include "GameFramework/PlayerController.h"
+#include "GameFramework/WidgetInputHooks.h"
 #include "Input/Events.h"
 
 namespace
