@@ -41,6 +41,19 @@ void APlayerController::RestartLevel()
 	}
 }
 
+void APlayerController::SetInputMode(const FInputModeDataBase& InData)
+{
+	InputMode = InData.GetState();
+	FWidgetInputHooks::FocusWidget.ExecuteIfBound(this, InData.GetWidgetToFocus());
+}
+
+bool APlayerController::RouteKeyThroughWidgets(const FKey& Key, EInputEvent Event)
+{
+	const bool bHandledByWidgets =
+	    FWidgetInputHooks::RouteKey.IsBound() && FWidgetInputHooks::RouteKey.Execute(this, Key, Event);
+	return !bHandledByWidgets && InputMode.Mode != EInputMode::UIOnly;
+}
+
 void APlayerController::PostInitializeComponents()
 {
 	Super::PostInitializeComponents();
@@ -90,17 +103,4 @@ void APlayerController::ClientStopCameraShake(TSubclassOf<UCameraShake> Shake, b
 	{
 		PlayerCameraManager->StopAllInstancesOfCameraShake(Shake, bImmediately);
 	}
-}
-
-void APlayerController::SetInputMode(const FInputModeDataBase& InData)
-{
-	InputMode = InData.GetState();
-	FWidgetInputHooks::FocusWidget.ExecuteIfBound(this, InData.GetWidgetToFocus());
-}
-
-bool APlayerController::RouteKeyThroughWidgets(const FKey& Key, EInputEvent Event)
-{
-	const bool bHandledByWidgets =
-	    FWidgetInputHooks::RouteKey.IsBound() && FWidgetInputHooks::RouteKey.Execute(this, Key, Event);
-	return !bHandledByWidgets && InputMode.Mode != EInputMode::UIOnly;
 }

@@ -31,6 +31,10 @@ public:
 	// on it.
 	bool RouteKeyThroughWidgets(const FKey& Key, EInputEvent Event);
 
+private:
+	FInputModeState InputMode;
+
+public:
 	// Camera: the controller spawns its camera manager when it initialises and takes it along when destroyed.
 	void PostInitializeComponents() override;
 	void Destroyed() override;
@@ -48,7 +52,4 @@ public:
 
 	TSubclassOf<APlayerCameraManager> PlayerCameraManagerClass;
 	TObjectPtr<APlayerCameraManager> PlayerCameraManager;
-
-private:
-	FInputModeState InputMode;
 };
