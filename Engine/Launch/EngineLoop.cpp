@@ -7,15 +7,19 @@
 #include "GameFramework/GameModeBase.h"
 #include "HAL/IConsoleManager.h"
 #include "HAL/PlatformRand.h"
+#include "Input/InputSettings.h"
 #include "Misc/App.h"
 #include "Misc/CommandLine.h"
 #include "Misc/ConfigFile.h"
 #include "Misc/Guid.h"
-#include "Misc/Parse.h"
 #include "Misc/Paths.h"
+#include "Misc/ValueText.h"
 #include "Modules/ModuleManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace
 {
@@ -24,28 +28,36 @@ void PrintLine(const FString& Line)
 	std::printf("%s\n", *Line);
 	std::fflush(stdout);
 }
+
+// A switch's value read as its type; an unreadable one counts as absent.
+template <typename ValueType, typename ParserType>
+bool ReadSwitch(const TCHAR* Name, ValueType& OutValue, ParserType Parser)
+{
+	FString Text;
+	return FCommandLine::Value(Name, Text) && Parser(Text, OutValue);
+}
 } // namespace
 
-bool FEngineLoop::PreInit(const FString& CommandLine)
+bool FEngineLoop::PreInit(const TArray<FString>& Arguments)
 {
-	FCommandLine::Set(*CommandLine);
+	FCommandLine::Set(Arguments);
 	uint64 Seed = 0;
-	if (FParse::Value(*CommandLine, TEXT("Seed="), Seed))
+	if (ReadSwitch(TEXT("Seed"), Seed, FValueText::TryParseUInt64))
 	{
 		FGuid::SetDeterministicSeed(Seed);
 		FPlatformRand::Seed(static_cast<uint32>(Seed));
 	}
 	FString SavedDir;
-	if (FParse::Value(*CommandLine, TEXT("SavedDir="), SavedDir))
+	if (FCommandLine::Value(TEXT("SavedDir"), SavedDir))
 	{
 		FPaths::SetProjectSavedDir(SavedDir);
 	}
 	int32 FixedFPS = 0;
-	if (FParse::Value(*CommandLine, TEXT("FixedFPS="), FixedFPS) && FixedFPS > 0)
+	if (ReadSwitch(TEXT("FixedFPS"), FixedFPS, FValueText::TryParseInt32) && FixedFPS > 0)
 	{
 		FixedDeltaSeconds = 1.0f / static_cast<float>(FixedFPS);
 	}
-	FParse::Value(*CommandLine, TEXT("MaxSeconds="), MaxSeconds);
+	ReadSwitch(TEXT("MaxSeconds"), MaxSeconds, FValueText::TryParseFloat);
 
 	FModuleManager::Get().StartupModules();
 	ReportRegistrations();
@@ -59,6 +71,10 @@ bool FEngineLoop::PreInit(const FString& CommandLine)
 	}
 	// Components copy their collision profile when they are made, so the project's channels come first.
 	UCollisionProfile::Get()->LoadConfig(EngineConfig);
+	if (!LoadInputConfig())
+	{
+		return false;
+	}
 	Engine = NewObject<UGameEngine>(GetTransientPackage());
 	GEngine = Engine;
 	Engine->OnPostLoadMap.AddLambda([this](UWorld* World) { ReportLevelLoad(World); });
@@ -69,16 +85,31 @@ bool FEngineLoop::PreInit(const FString& CommandLine)
 		return false;
 	}
 	FString Commands;
-	if (FParse::Value(*CommandLine, TEXT("ExecCmds="), Commands))
+	if (FCommandLine::Value(TEXT("ExecCmds"), Commands))
 	{
 		RunStartupCommands(Commands);
 	}
 	return true;
 }
 
+uint64 FEngineLoop::GetFrameLimit(float MaxSeconds, float FixedDeltaSeconds)
+{
+	if (!(MaxSeconds > 0.0f))
+	{
+		return 0;
+	}
+	// In double, and compared before the conversion: a float past the counter's range does not convert.
+	const double Frames = std::round(static_cast<double>(MaxSeconds) / static_cast<double>(FixedDeltaSeconds));
+	if (!(Frames < 18446744073709551616.0))
+	{
+		return std::numeric_limits<uint64>::max();
+	}
+	return std::max<uint64>(1, static_cast<uint64>(Frames));
+}
+
 int32 FEngineLoop::Run()
 {
-	const uint64 FrameLimit = MaxSeconds > 0.0f ? static_cast<uint64>(MaxSeconds / FixedDeltaSeconds + 0.5f) : 0;
+	const uint64 FrameLimit = GetFrameLimit(MaxSeconds, FixedDeltaSeconds);
 	while (!Engine->IsExitRequested() && (FrameLimit == 0 || FramesRun < FrameLimit))
 	{
 		Engine->Tick(FixedDeltaSeconds);
@@ -97,6 +128,22 @@ void FEngineLoop::Exit()
 	}
 	GEngine = nullptr;
 	FModuleManager::Get().ShutdownModules();
+}
+
+bool FEngineLoop::LoadInputConfig() const
+{
+	FConfigFile InputConfig;
+	const FString InputConfigPath = FPaths::Combine(FPaths::ProjectDir(), TEXT("Config/DefaultInput.ini"));
+	if (!InputConfig.Read(InputConfigPath))
+	{
+		PrintLine(FString::Printf("Cannot read the input configuration %s", *InputConfigPath));
+		return false;
+	}
+	if (!UInputSettings::GetInputSettings()->LoadConfig(InputConfig))
+	{
+		PrintLine(FString::Printf("Some input mappings of %s name no action, axis or known key", *InputConfigPath));
+	}
+	return true;
 }
 
 void FEngineLoop::ReportRegistrations() const

@@ -1,6 +1,7 @@
 #include "KRAGame.h"
 #include "Misc/App.h"
 #include "Modules/ModuleManager.h"
+#include "Support/ScopedConsoleVariable.h"
 #include "UObject/Class.h"
 #include "UObject/ReflectedTypes.h"
 
@@ -50,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ModuleStartupTest, ConsoleChangesAreSeenAtTheNextRead)
 {
+	const FScopedConsoleVariable PointsGuard(KRAGame::CVarNumPointsToDeduct.AsVariable());
+	const FScopedConsoleVariable PauseGuard(KRAGame::CVarPauseFocusLostPIE.AsVariable());
+	const FScopedConsoleVariable LimitGuard(KRAGame::CVarSpawnerFailureLimit.AsVariable());
 	EXPECT_EQ(KRAGame::CVarNumPointsToDeduct.GetValueOnGameThread(), 5);
 	ASSERT_TRUE(IConsoleManager::Get().ProcessUserConsoleInput(TEXT("ggs.NumPointsToDeduct 9")));
 	EXPECT_EQ(KRAGame::CVarNumPointsToDeduct.GetValueOnGameThread(), 9);
@@ -57,10 +61,6 @@ TEST(ModuleStartupTest, ConsoleChangesAreSeenAtTheNextRead)
 	EXPECT_TRUE(KRAGame::CVarPauseFocusLostPIE.GetValueOnGameThread());
 	IConsoleManager::Get().FindConsoleVariable(TEXT("krag.SpawnerFailureLimit"))->Set(TEXT("3"));
 	EXPECT_EQ(KRAGame::CVarSpawnerFailureLimit.GetValueOnGameThread(), 3);
-
-	KRAGame::CVarNumPointsToDeduct->Set(TEXT("5"));
-	KRAGame::CVarPauseFocusLostPIE->Set(TEXT("0"));
-	KRAGame::CVarSpawnerFailureLimit->Set(TEXT("15"));
 }
 
 TEST(ModuleStartupTest, ProcessStaticsHoldTheirNames)

@@ -1,5 +1,6 @@
 #include "Collision/CollisionProfile.h"
 #include "Engine/GameEngine.h"
+#include "Engine/GameViewportClient.h"
 #include "Engine/LevelRegistry.h"
 #include "Framework/KRAGGameInstance.h"
 #include "Framework/KRAGameGameModeBase.h"
@@ -27,6 +28,8 @@ TEST_F(ProjectConfigTest, NamesTheGameClassesAndAMapThatExist)
 	EXPECT_TRUE(Settings.GameModeClass->IsChildOf<AKRAGameGameModeBase>());
 	EXPECT_FALSE(Settings.GameModeClass->HasAnyClassFlags(CLASS_Abstract));
 	EXPECT_NE(Settings.WorldSettingsClass.Get(), nullptr);
+	ASSERT_NE(Settings.GameViewportClientClass, nullptr);
+	EXPECT_TRUE(Settings.GameViewportClientClass->IsChildOf(UGameViewportClient::StaticClass()));
 	EXPECT_NE(FLevelRegistry::Get().Find(Settings.DefaultMap), nullptr);
 	EXPECT_NE(FLevelRegistry::Get().Find(TEXT("/Game/Levels/MainMenu")), nullptr);
 }

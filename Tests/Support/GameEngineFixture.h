@@ -29,6 +29,10 @@ protected:
 		Settings.GameInstanceClass = GameInstanceClass;
 		Settings.GameModeClass = GameModeClass;
 		Settings.DefaultMap = MapName;
+		return StartEngine(Settings);
+	}
+	bool StartEngine(const FGameEngineSettings& Settings)
+	{
 		Engine = NewObject<UGameEngine>();
 		GEngine = Engine;
 		return Engine->Start(Settings);

@@ -1,6 +1,7 @@
 #include "Containers/String.h"
 
 #include "Containers/Array.h"
+#include "Hash/StringHash.h"
 
 #include <algorithm>
 #include <cctype>
@@ -305,12 +306,7 @@ bool FString::IsNumeric() const
 
 uint32 GetTypeHash(const FString& Text)
 {
-	uint32 Hash = 2166136261u;
-	for (const TCHAR Character : Text)
-	{
-		Hash = (Hash ^ static_cast<unsigned char>(ToLowerChar(Character))) * 16777619u;
-	}
-	return Hash;
+	return static_cast<uint32>(FStringHash::HashIgnoreCase(Text.View(), FStringHash::GetProcessKey()));
 }
 
 int32 FCString::Atoi(const TCHAR* Text)

@@ -108,6 +108,7 @@ private:
 	std::string Data;
 };
 
+// Case-insensitive, as FString equality is, and keyed per process (see FStringHash).
 uint32 GetTypeHash(const FString& Text);
 
 // Number conversions that never throw: unreadable text gives 0.

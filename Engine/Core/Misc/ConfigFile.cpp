@@ -55,67 +55,106 @@ bool ReadValueText(const FString& RawValue, FString& OutValue)
 	return FConfigStructValue::HasBalancedParentheses(RawValue);
 }
 
-bool IsSameEntry(const TPair<FString, FString>& Entry, const FString& Key, const FString& Value)
+// The lines of a file whose lines end in LF, CRLF or a lone CR.
+TArray<std::string_view> SplitLines(std::string_view Text)
 {
-	return Entry.Key == Key && Entry.Value.Equals(Value);
+	TArray<std::string_view> Lines;
+	for (;;)
+	{
+		const SIZE_T End = Text.find_first_of("\r\n");
+		Lines.Add(Text.substr(0, End));
+		if (End == std::string_view::npos)
+		{
+			return Lines;
+		}
+		const SIZE_T Next = Text.compare(End, 2, "\r\n") == 0 ? End + 2 : End + 1;
+		Text.remove_prefix(Next);
+	}
 }
 } // namespace
 
+int32 FConfigSection::FindKeyIndex(const FString& Key) const
+{
+	const int32* Index = KeyIndex.Find(Key);
+	return Index ? *Index : INDEX_NONE;
+}
+
+int32 FConfigSection::FindOrAddKey(const FString& Key)
+{
+	const int32 Found = FindKeyIndex(Key);
+	if (Found != INDEX_NONE)
+	{
+		return Found;
+	}
+	KeyIndex.Add(Key, Keys.Num());
+	DistinctValues.AddDefaulted();
+	return Keys.Add(FKeyValues{Key, {}});
+}
+
+void FConfigSection::AppendAt(int32 Index, const FString& Value)
+{
+	Keys[Index].Values.Add(Value);
+	DistinctValues[Index].insert(Value.ToStdString());
+}
+
+int32 FConfigSection::ClearAt(int32 Index)
+{
+	const int32 Removed = Keys[Index].Values.Num();
+	Keys[Index].Values.Empty();
+	DistinctValues[Index].clear();
+	return Removed;
+}
+
 const FString* FConfigSection::Find(const FString& Key) const
 {
-	const TPair<FString, FString>* Entry =
-	    Entries.FindByPredicate([&Key](const TPair<FString, FString>& Candidate) { return Candidate.Key == Key; });
-	return Entry ? &Entry->Value : nullptr;
+	const int32 Index = FindKeyIndex(Key);
+	return Index != INDEX_NONE && !Keys[Index].Values.IsEmpty() ? &Keys[Index].Values[0] : nullptr;
 }
 
 void FConfigSection::GetValues(const FString& Key, TArray<FString>& OutValues) const
 {
-	OutValues.Reset();
-	for (const TPair<FString, FString>& Entry : Entries)
-	{
-		if (Entry.Key == Key)
-		{
-			OutValues.Add(Entry.Value);
-		}
-	}
+	const int32 Index = FindKeyIndex(Key);
+	OutValues = Index != INDEX_NONE ? Keys[Index].Values : TArray<FString>();
 }
 
 void FConfigSection::SetValues(const FString& Key, const TArray<FString>& Values)
 {
-	const int32 FirstIndex =
-	    Entries.IndexOfByPredicate([&Key](const TPair<FString, FString>& Entry) { return Entry.Key == Key; });
-	const FString StoredKey = FirstIndex == INDEX_NONE ? Key : Entries[FirstIndex].Key;
-	Remove(Key);
-	int32 InsertIndex = FirstIndex == INDEX_NONE ? Entries.Num() : FirstIndex;
+	const int32 Index = FindOrAddKey(Key);
+	ClearAt(Index);
 	for (const FString& Value : Values)
 	{
-		Entries.Insert(TPair<FString, FString>{StoredKey, Value}, InsertIndex++);
+		AppendAt(Index, Value);
 	}
 }
 
 void FConfigSection::Append(const FString& Key, const FString& Value)
 {
-	Entries.Add(TPair<FString, FString>{Key, Value});
+	AppendAt(FindOrAddKey(Key), Value);
 }
 
 void FConfigSection::AppendUnique(const FString& Key, const FString& Value)
 {
-	const bool bPresent = Entries.ContainsByPredicate([&](const TPair<FString, FString>& Entry)
-	                                                  { return IsSameEntry(Entry, Key, Value); });
-	if (!bPresent)
+	const int32 Index = FindOrAddKey(Key);
+	if (!DistinctValues[Index].contains(Value.ToStdString()))
 	{
-		Append(Key, Value);
+		AppendAt(Index, Value);
 	}
 }
 
 int32 FConfigSection::RemoveValue(const FString& Key, const FString& Value)
 {
-	return Entries.RemoveAll([&](const TPair<FString, FString>& Entry) { return IsSameEntry(Entry, Key, Value); });
+	const int32 Index = FindKeyIndex(Key);
+	if (Index == INDEX_NONE || DistinctValues[Index].erase(Value.ToStdString()) == 0)
+	{
+		return 0;
+	}
+	return Keys[Index].Values.RemoveAll([&Value](const FString& Candidate) { return Candidate.Equals(Value); });
 }
 
 int32 FConfigSection::Remove(const FString& Key)
 {
-	return Entries.RemoveAll([&Key](const TPair<FString, FString>& Entry) { return Entry.Key == Key; });
+	const int32 Index = FindKeyIndex(Key);
+	return Index != INDEX_NONE ? ClearAt(Index) : 0;
 }
 
 bool FConfigFile::Read(const FString& Filename)
@@ -143,30 +182,28 @@ bool FConfigFile::Write(const FString& Filename) const
 
 FString FConfigFile::ToText() const
 {
-	FString Text;
+	std::string Text;
 	for (const TPair<FString, FConfigSection>& Section : Sections)
 	{
-		if (!Text.IsEmpty())
+		if (!Text.empty())
 		{
-			Text += "\n";
+			Text += '\n';
 		}
-		Text += "[" + Section.Key + "]\n";
-		const TArray<TPair<FString, FString>>& Entries = Section.Value.GetEntries();
-		for (int32 Index = 0; Index < Entries.Num(); ++Index)
+		Text += "[" + Section.Key.ToStdString() + "]\n";
+		for (const FConfigSection::FKeyValues& Entry : Section.Value.GetKeys())
 		{
-			const TPair<FString, FString>& Entry = Entries[Index];
-			TArray<FString> Values;
-			Section.Value.GetValues(Entry.Key, Values);
 			// A repeated key is an array; a value seen before needs the operator that keeps duplicates.
-			const bool bSeenBefore =
-			    Entries.IndexOfByPredicate([&Entry](const TPair<FString, FString>& Other)
-			                               { return IsSameEntry(Other, Entry.Key, Entry.Value); }) < Index;
-			const TCHAR* const Operator = Values.Num() == 1 ? "" : (bSeenBefore ? "." : "+");
-			const FString Value = NeedsQuotes(Entry.Value) ? FConfigStructValue::QuoteString(Entry.Value) : Entry.Value;
-			Text += Operator + Entry.Key + "=" + Value + "\n";
+			std::unordered_set<std::string, FKeyedStringHasher> Seen;
+			for (const FString& Value : Entry.Values)
+			{
+				const bool bSeenBefore = !Seen.insert(Value.ToStdString()).second;
+				Text += Entry.Values.Num() == 1 ? "" : (bSeenBefore ? "." : "+");
+				Text += Entry.Key.ToStdString() + "=";
+				Text += (NeedsQuotes(Value) ? FConfigStructValue::QuoteString(Value) : Value).ToStdString() + "\n";
+			}
 		}
 	}
-	return Text;
+	return FString(std::move(Text));
 }
 
 bool FConfigFile::GetString(const FString& Section, const FString& Key, FString& OutValue) const
@@ -285,13 +322,15 @@ bool FConfigFile::ParseLines(const FString& Text)
 	{
 		return false;
 	}
-	const FString Body = Text.StartsWith("\xEF\xBB\xBF") ? Text.RightChop(3) : Text;
-	TArray<FString> Lines;
-	Body.ParseIntoArray(Lines, "\n", false);
-	FConfigSection* Current = nullptr;
-	for (const FString& RawLine : Lines)
+	std::string_view Body = Text.View();
+	if (Body.starts_with("\xEF\xBB\xBF"))
 	{
-		const FString Line = RawLine.TrimStartAndEnd();
+		Body.remove_prefix(3);
+	}
+	FConfigSection* Current = nullptr;
+	for (const std::string_view RawLine : SplitLines(Body))
+	{
+		const FString Line = FString(RawLine).TrimStartAndEnd();
 		if (Line.IsEmpty() || Line.StartsWith(";") || Line.StartsWith("#"))
 		{
 			continue;

@@ -2,14 +2,24 @@
 
 #include "Containers/Map.h"
 #include "Containers/String.h"
+#include "Hash/StringHash.h"
 
-// The entries of one ini section in file order. Keys are case-insensitive and may repeat: the values of a repeated
-// key form an array.
+#include <string>
+#include <unordered_set>
+
+// The entries of one ini section. Keys are case-insensitive and may repeat: the values of a repeated key form an
+// array. Keys keep the order they first appeared in; every operation costs the same however many keys the section
+// holds, so that a large file reads and writes in time linear in its size.
 class FConfigSection
 {
 public:
-	const TArray<TPair<FString, FString>>& GetEntries() const { return Entries; }
-	bool IsEmpty() const { return Entries.IsEmpty(); }
+	// A key whose values are all removed is skipped.
+	struct FKeyValues
+	{
+		FString Key;
+		TArray<FString> Values;
+	};
+	const TArray<FKeyValues>& GetKeys() const { return Keys; }
 
 	// The first value of Key.
 	const FString* Find(const FString& Key) const;
@@ -20,12 +30,21 @@ public:
 	void Set(const FString& Key, const FString& Value) { SetValues(Key, {Value}); }
 	void Append(const FString& Key, const FString& Value);
 	void AppendUnique(const FString& Key, const FString& Value);
-	// Removes the values of Key equal to Value.
+	// Removes the values of Key equal to Value (case-sensitively).
 	int32 RemoveValue(const FString& Key, const FString& Value);
 	int32 Remove(const FString& Key);
 
 private:
-	TArray<TPair<FString, FString>> Entries;
+	int32 FindKeyIndex(const FString& Key) const;
+	int32 FindOrAddKey(const FString& Key);
+	void AppendAt(int32 Index, const FString& Value);
+	int32 ClearAt(int32 Index);
+
+	TArray<FKeyValues> Keys;
+	TMap<FString, int32> KeyIndex;
+	// The distinct values of each key, by key index, so that AppendUnique and RemoveValue need not look through
+	// the values to find none.
+	TArray<std::unordered_set<std::string, FKeyedStringHasher>> DistinctValues;
 };
 
 // One file of the engine's ini dialect:

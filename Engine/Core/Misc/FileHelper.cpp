@@ -1,9 +1,10 @@
 #include "Misc/FileHelper.h"
 
-#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,11 +58,66 @@ bool WriteAll(int Descriptor, const char* Data, SIZE_T Size)
 	return true;
 }
 
-// Beside the target, so that the rename stays on one file system, and unique, so that writers never share one.
-std::string MakeTemporaryName(const TCHAR* Filename)
+const char* const TemporaryInfix = ".tmp";
+const char* const TemporaryTemplate = ".tmp-XXXXXX";
+static_assert(sizeof(".tmp-XXXXXX") - 1 == FFileHelper::TemporaryNameSuffixLength);
+
+// Whether the name still leads to the open file: another writer's clean-up may have removed it before the lock.
+bool IsStillNamed(int Descriptor, const std::string& Name)
 {
-	static std::atomic<uint32> Counter{0};
-	return std::string(Filename) + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(Counter++);
+	struct stat Opened = {};
+	struct stat Named = {};
+	return ::fstat(Descriptor, &Opened) == 0 && ::stat(Name.c_str(), &Named) == 0 && Opened.st_dev == Named.st_dev &&
+	       Opened.st_ino == Named.st_ino;
+}
+
+// Beside the target, so that the rename stays on one file system. The random part makes the name unique across
+// processes too: a process id repeats (every run in a container is process 1), and a killed writer's temporary
+// stays behind under its name.
+int CreateTemporary(const TCHAR* Filename, std::string& OutName)
+{
+	constexpr int32 MaxAttempts = 8;
+	for (int32 Attempt = 0; Attempt < MaxAttempts; ++Attempt)
+	{
+		OutName = std::string(Filename) + TemporaryTemplate;
+		const int Descriptor = ::mkostemp(OutName.data(), O_CLOEXEC);
+		if (Descriptor < 0)
+		{
+			return -1;
+		}
+		// A writer holds the lock until its rename, so that a clean-up can tell a live temporary from a dead one.
+		if (::flock(Descriptor, LOCK_EX) == 0 && IsStillNamed(Descriptor, OutName))
+		{
+			::fchmod(Descriptor, 0644);
+			return Descriptor;
+		}
+		::close(Descriptor);
+	}
+	return -1;
+}
+
+// Removes the target's temporaries whose writers are gone: nobody holds their lock any more.
+void RemoveStaleTemporaries(const TCHAR* Filename)
+{
+	const std::filesystem::path Target(Filename);
+	const std::string Prefix = Target.filename().string() + TemporaryInfix;
+	const std::filesystem::path Directory = Target.has_parent_path() ? Target.parent_path() : ".";
+	std::error_code Error;
+	for (std::filesystem::directory_iterator It(Directory, Error), End; !Error && It != End; It.increment(Error))
+	{
+		const std::string Name = It->path().filename().string();
+		if (!Name.starts_with(Prefix))
+		{
+			continue;
+		}
+		const FFileDescriptor Stale(::open(It->path().c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+		struct stat Status = {};
+		if (Stale.IsOpen() && ::fstat(Stale.Get(), &Status) == 0 && S_ISREG(Status.st_mode) &&
+		    ::flock(Stale.Get(), LOCK_EX | LOCK_NB) == 0)
+		{
+			::unlink(It->path().c_str());
+		}
+	}
 }
 
 // Makes the rename itself survive a crash; the new file is already in place, so failing here changes nothing.
@@ -126,13 +182,15 @@ bool FFileHelper::SaveStringToFile(const FString& Text, const TCHAR* Filename)
 	{
 		return false;
 	}
-	const std::string TemporaryName = MakeTemporaryName(Filename);
-	FFileDescriptor Temporary(::open(TemporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+	std::string TemporaryName;
+	FFileDescriptor Temporary(CreateTemporary(Filename, TemporaryName));
 	if (!Temporary.IsOpen())
 	{
 		return false;
 	}
-	const bool bReplaced = WriteAll(Temporary.Get(), *Text, static_cast<SIZE_T>(Text.Len())) &&
+	// Keeps the lock past the checked close, up to the rename.
+	const FFileDescriptor Lock(::dup(Temporary.Get()));
+	const bool bReplaced = Lock.IsOpen() && WriteAll(Temporary.Get(), *Text, static_cast<SIZE_T>(Text.Len())) &&
 	                       ::fsync(Temporary.Get()) == 0 && Temporary.Close() &&
 	                       ::rename(TemporaryName.c_str(), Filename) == 0;
 	if (!bReplaced)
@@ -141,5 +199,6 @@ bool FFileHelper::SaveStringToFile(const FString& Text, const TCHAR* Filename)
 		return false;
 	}
 	SyncParentDirectory(Filename);
+	RemoveStaleTemporaries(Filename);
 	return true;
 }

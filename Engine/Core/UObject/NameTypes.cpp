@@ -1,5 +1,7 @@
 #include "UObject/NameTypes.h"
 
+#include "Hash/StringHash.h"
+
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -9,7 +11,8 @@ namespace
 struct FNameTable
 {
 	std::vector<std::string> Spellings{"None"};
-	std::unordered_map<std::string, uint32> IndexByLowerCase{{"none", 0u}, {"", 0u}};
+	// Names are interned from files too, so the table hashes with the process's key.
+	std::unordered_map<std::string, uint32, FKeyedStringHasher> IndexByLowerCase{{"none", 0u}, {"", 0u}};
 
 	static FNameTable& Get()
 	{

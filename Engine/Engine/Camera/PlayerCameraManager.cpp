@@ -77,6 +77,30 @@ float APlayerCameraManager::GetFOVAngle() const
 	return Camera ? Camera->FieldOfView : DefaultFOV;
 }
 
+void APlayerCameraManager::ProcessViewRotation(float, FRotator& OutViewRotation, FRotator& OutDeltaRot)
+{
+	OutViewRotation += OutDeltaRot;
+	OutDeltaRot = FRotator::ZeroRotator;
+	LimitViewPitch(OutViewRotation, ViewPitchMin, ViewPitchMax);
+	LimitViewYaw(OutViewRotation, ViewYawMin, ViewYawMax);
+	LimitViewRoll(OutViewRotation, ViewRollMin, ViewRollMax);
+}
+
+void APlayerCameraManager::LimitViewPitch(FRotator& ViewRotation, float InViewPitchMin, float InViewPitchMax)
+{
+	ViewRotation.Pitch = FRotator::ClampAxis(FMath::ClampAngle(ViewRotation.Pitch, InViewPitchMin, InViewPitchMax));
+}
+
+void APlayerCameraManager::LimitViewYaw(FRotator& ViewRotation, float InViewYawMin, float InViewYawMax)
+{
+	ViewRotation.Yaw = FRotator::ClampAxis(FMath::ClampAngle(ViewRotation.Yaw, InViewYawMin, InViewYawMax));
+}
+
+void APlayerCameraManager::LimitViewRoll(FRotator& ViewRotation, float InViewRollMin, float InViewRollMax)
+{
+	ViewRotation.Roll = FRotator::ClampAxis(FMath::ClampAngle(ViewRotation.Roll, InViewRollMin, InViewRollMax));
+}
+
 UCameraShake* APlayerCameraManager::StartCameraShake(TSubclassOf<UCameraShake> ShakeClass, float Scale,
                                                      ECameraAnimPlaySpace::Type PlaySpace, FRotator UserPlaySpaceRot)
 {

@@ -48,8 +48,22 @@ public:
 	void StopAllCameraShakes(bool bImmediately = true);
 	TArray<UCameraShake*> GetActiveCameraShakes() const;
 
+	// Adds the frame's look input to the view rotation and holds it within the view limits: pitch and roll
+	// clamped, every axis kept in [0, 360).
+	virtual void ProcessViewRotation(float DeltaTime, FRotator& OutViewRotation, FRotator& OutDeltaRot);
+	virtual void LimitViewPitch(FRotator& ViewRotation, float InViewPitchMin, float InViewPitchMax);
+	virtual void LimitViewYaw(FRotator& ViewRotation, float InViewYawMin, float InViewYawMax);
+	virtual void LimitViewRoll(FRotator& ViewRotation, float InViewRollMin, float InViewRollMax);
+
 	UPROPERTY(EditAnywhere)
 	float DefaultFOV = 90.0f;
+	// Degrees.
+	float ViewPitchMin = -89.9f;
+	float ViewPitchMax = 89.9f;
+	float ViewYawMin = 0.0f;
+	float ViewYawMax = 359.999f;
+	float ViewRollMin = -89.9f;
+	float ViewRollMax = 89.9f;
 
 private:
 	const UCameraComponent* FindViewTargetCamera() const;

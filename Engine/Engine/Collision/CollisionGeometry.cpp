@@ -11,6 +11,7 @@ constexpr float ContactTolerance = 1.e-4f;
 constexpr float AcceptedGap = 1.e-2f;
 constexpr int32 MaxSweepIterations = 48;
 constexpr float ParallelTolerance = 1.e-4f;
+constexpr int32 MaxDepthSearchSteps = 40;
 
 FVector PerpendicularTo(const FVector& Direction)
 {
@@ -361,6 +362,51 @@ bool SweepRounded(const FCollisionGeometry& A, const FVector& Delta, const FColl
 	FVector OnB;
 	return CoreDistance(Moved, B, OnA, OnB) - Radii <= AcceptedGap;
 }
+
+// Whether carrying A on from its touch at TouchTime to the end of the move takes it deeper into B than the overlap
+// tolerance; a shape that only reaches a face or an edge tangentially slides on. The depth along a straight move is
+// concave, so a golden-section search finds its greatest value.
+bool SinksInAfterTouch(const FCollisionGeometry& A, const FVector& Delta, const FCollisionGeometry& B, float TouchTime)
+{
+	const auto DepthAt = [&A, &Delta, &B](float Time)
+	{ return CollisionGeometry::ComputePenetration(A.Translated(Delta * Time), B).Depth; };
+	if (DepthAt(1.0f) > CollisionGeometry::OverlapTolerance)
+	{
+		return true;
+	}
+	constexpr float Ratio = 0.618034f;
+	const float Precision = CollisionGeometry::OverlapTolerance / Delta.Size();
+	float Low = TouchTime;
+	float High = 1.0f;
+	float Left = High - Ratio * (High - Low);
+	float Right = Low + Ratio * (High - Low);
+	float LeftDepth = DepthAt(Left);
+	float RightDepth = DepthAt(Right);
+	for (int32 Step = 0; Step < MaxDepthSearchSteps && High - Low > Precision; ++Step)
+	{
+		if (FMath::Max(LeftDepth, RightDepth) > CollisionGeometry::OverlapTolerance)
+		{
+			return true;
+		}
+		if (LeftDepth < RightDepth)
+		{
+			Low = Left;
+			Left = Right;
+			LeftDepth = RightDepth;
+			Right = Low + Ratio * (High - Low);
+			RightDepth = DepthAt(Right);
+		}
+		else
+		{
+			High = Right;
+			Right = Left;
+			RightDepth = LeftDepth;
+			Left = High - Ratio * (High - Low);
+			LeftDepth = DepthAt(Left);
+		}
+	}
+	return FMath::Max(LeftDepth, RightDepth) > CollisionGeometry::OverlapTolerance;
+}
 } // namespace
 
 FCollisionGeometry FCollisionGeometry::Make(const FCollisionShape& Shape, const FVector& Center, const FQuat& Rotation)
@@ -515,7 +561,7 @@ bool CollisionGeometry::Sweep(const FCollisionGeometry& A, const FVector& Delta,
 	{
 		bHit = SweepRounded(LocalA, Delta, LocalB, OutContact.Time, OutContact.Normal, OutContact.ImpactPoint);
 	}
-	if (!bHit)
+	if (!bHit || !SinksInAfterTouch(LocalA, Delta, LocalB, OutContact.Time))
 	{
 		OutContact = FCollisionSweepContact();
 		return false;

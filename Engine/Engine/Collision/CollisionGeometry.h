@@ -61,7 +61,9 @@ constexpr float OverlapTolerance = 1.e-4f;
 
 FCollisionPenetration ComputePenetration(const FCollisionGeometry& A, const FCollisionGeometry& B);
 bool Overlaps(const FCollisionGeometry& A, const FCollisionGeometry& B);
-// A moves by Delta with its rotation held. Touching at the start counts as a hit at time 0 only when moving in.
+// A moves by Delta with its rotation held and stops at its first touch of B, but only a touch from which the move
+// would carry it deeper than OverlapTolerance into B: a shape that meets a face or an edge tangentially, at the start
+// or on the way, slides on.
 bool Sweep(const FCollisionGeometry& A, const FVector& Delta, const FCollisionGeometry& B,
            FCollisionSweepContact& OutContact);
 } // namespace CollisionGeometry

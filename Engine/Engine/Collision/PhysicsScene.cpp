@@ -188,6 +188,11 @@ void FPhysicsScene::Sweep(const FCollisionGeometry& Shape, const FVector& Delta,
 		    {
 			    return A.Contact.Time < B.Contact.Time;
 		    }
+		    // A touch entered with a block comes before it, so that queries keep it up to the block.
+		    if ((A.Response == ECR_Block) != (B.Response == ECR_Block))
+		    {
+			    return B.Response == ECR_Block;
+		    }
 		    return A.Component->GetCollisionCreationOrder() < B.Component->GetCollisionCreationOrder();
 	    });
 }

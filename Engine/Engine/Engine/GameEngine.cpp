@@ -1,6 +1,7 @@
 #include "Engine/GameEngine.h"
 
 #include "Engine/GameInstance.h"
+#include "Engine/GameViewportClient.h"
 #include "Engine/LevelRegistry.h"
 #include "Engine/World.h"
 #include "GameFramework/GameModeBase.h"
@@ -42,6 +43,12 @@ bool UGameEngine::Start(const FGameEngineSettings& InSettings)
 	    Settings.GameInstanceClass ? Settings.GameInstanceClass.Get() : UGameInstance::StaticClass();
 	GameInstance = NewObject<UGameInstance>(this, InstanceClass);
 	GameInstance->Init();
+	UClass* ViewportClientClass = Settings.GameViewportClientClass && Settings.GameViewportClientClass->IsChildOf(
+	                                                                      UGameViewportClient::StaticClass())
+	                                  ? Settings.GameViewportClientClass
+	                                  : UGameViewportClient::StaticClass();
+	GameViewport = NewObject<UGameViewportClient>(this, ViewportClientClass);
+	GameViewport->Init(GameInstance.Get());
 	return LoadMap(Settings.DefaultMap);
 }
 

@@ -7,6 +7,7 @@ class AGameModeBase;
 class AWorldSettings;
 class FConfigFile;
 class UGameInstance;
+class UGameViewportClient;
 class UWorld;
 
 // The classes and the first map the project configuration names.
@@ -31,7 +32,7 @@ class UGameEngine : public UObject
 	DECLARE_CLASS_BODY(UGameEngine, UObject)
 
 public:
-	// Creates the game instance, runs its Init and loads the default map.
+	// Creates the game instance and the game viewport client, runs their Init and loads the default map.
 	bool Start(const FGameEngineSettings& InSettings);
 	// Loads a map now, ending the current world; false when the map is unknown.
 	bool LoadMap(const FString& MapNameOrPath);
@@ -48,6 +49,8 @@ public:
 	const FGameEngineSettings& GetSettings() const { return Settings; }
 
 	FOnPostLoadMap OnPostLoadMap;
+	// Of the configured class; it outlives worlds, as the window does.
+	TObjectPtr<UGameViewportClient> GameViewport;
 
 private:
 	FGameEngineSettings Settings;

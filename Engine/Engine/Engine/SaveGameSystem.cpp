@@ -31,7 +31,8 @@ UClass* FindSaveGameClass(const FString& ClassPath)
 bool FSaveGameSystem::IsValidSlotName(const FString& SlotName)
 {
 	const std::string_view Name = SlotName.View();
-	return !Name.empty() && Name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
+	return !Name.empty() && static_cast<int64>(Name.size()) <= MaxSlotNameLength &&
+	       Name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
 	       Name.find("..") == std::string_view::npos;
 }
 
@@ -60,7 +61,8 @@ bool FSaveGameSystem::SaveGame(USaveGame* Object, const FString& SlotName, int32
 	FJsonWriterArchive Writer;
 	Writer.SetHeader(SaveGameClassKey, Object->GetClass()->GetPathName());
 	Object->Serialize(Writer);
-	return FFileHelper::SaveStringToFile(Writer.ToString(), *Path);
+	const FString Text = Writer.ToString();
+	return Text.Len() <= MaxSaveGameFileSize && FFileHelper::SaveStringToFile(Text, *Path);
 }
 
 USaveGame* FSaveGameSystem::LoadGame(const FString& SlotName, int32 UserIndex)

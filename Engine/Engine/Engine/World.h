@@ -17,6 +17,17 @@ class ULevel;
 class UPrimitiveComponent;
 struct FHitResult;
 
+namespace EWorldType
+{
+enum Type : uint8
+{
+	None,
+	Game,
+	Editor,
+	PIE
+};
+}
+
 // One loaded map: its levels and actors, its clock, and the frame that ticks them.
 class UWorld : public UObject
 {
@@ -86,6 +97,9 @@ public:
 	float GetEffectiveTimeDilation() const;
 	bool IsPaused() const { return bPaused; }
 	void SetPaused(bool bNewPaused) { bPaused = bNewPaused; }
+	// Worlds of the headless game are Game worlds; tests may stand one in for a play-in-editor session.
+	bool IsPlayInEditor() const { return WorldType == EWorldType::PIE; }
+	EWorldType::Type WorldType = EWorldType::Game;
 
 	UGameInstance* GetGameInstance() const { return GameInstance.Get(); }
 	FTimerManager& GetTimerManager() const;

@@ -10,6 +10,7 @@ class APawn;
 class ULevel;
 class UPrimitiveComponent;
 class UDamageType;
+class UInputComponent;
 struct FDamageEvent;
 struct FHitResult;
 
@@ -174,6 +175,8 @@ public:
 	TArray<FName> Tags;
 	float InitialLifeSpan = 0.0f;
 	float CustomTimeDilation = 1.0f;
+	// The player's bindings, made by a player controller for itself and for the pawn it controls.
+	TObjectPtr<UInputComponent> InputComponent;
 	ESpawnActorCollisionHandlingMethod SpawnCollisionHandlingMethod = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
 	FActorDestroyedSignature OnDestroyed;
 	FActorEndPlaySignature OnEndPlay;

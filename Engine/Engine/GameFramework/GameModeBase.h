@@ -24,6 +24,8 @@ public:
 	virtual AActor* FindPlayerStart(AController* Player);
 	virtual APawn* SpawnDefaultPawnFor(AController* NewPlayer, AActor* StartSpot);
 	bool HasMatchStarted() const { return bMatchStarted; }
+	// A standalone game lets its player use the cheat commands.
+	virtual bool AllowCheats(APlayerController*) { return true; }
 
 	UPROPERTY(EditAnywhere)
 	TSubclassOf<APawn> DefaultPawnClass;

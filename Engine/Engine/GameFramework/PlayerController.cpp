@@ -1,9 +1,16 @@
 #include "GameFramework/PlayerController.h"
 
 #include "Camera/PlayerCameraManager.h"
+#include "Components/InputComponent.h"
 #include "Engine/GameEngine.h"
+#include "Engine/GameViewportClient.h"
+#include "Engine/Viewport.h"
 #include "Engine/World.h"
+#include "GameFramework/CheatManager.h"
+#include "GameFramework/GameModeBase.h"
+#include "GameFramework/Pawn.h"
 #include "GameFramework/WidgetInputHooks.h"
+#include "Input/PlayerInput.h"
 
 IMPLEMENT_CLASS(APlayerController, "/Script/Engine")
 
@@ -14,14 +21,27 @@ APlayerController::APlayerController(const FObjectInitializer& Initializer) : Su
 	PrimaryActorTick.bCanEverTick = true;
 	PrimaryActorTick.bTickEvenWhenPaused = true;
 	PlayerCameraManagerClass = APlayerCameraManager::StaticClass();
+	CheatClass = UCheatManager::StaticClass();
 }
 
-bool APlayerController::SetPause(bool bPause)
+bool APlayerController::SetPause(bool bPause, FCanUnpause CanUnpauseDelegate)
 {
 	UWorld* World = GetWorld();
 	if (!World)
 	{
 		return false;
+	}
+	if (bPause)
+	{
+		CanUnpause = CanUnpauseDelegate;
+	}
+	else if (CanUnpause.IsBound() && !CanUnpause.Execute())
+	{
+		return false;
+	}
+	else
+	{
+		CanUnpause.Unbind();
 	}
 	World->SetPaused(bPause);
 	return true;
@@ -58,6 +78,8 @@ void APlayerController::PostInitializeComponents()
 {
 	Super::PostInitializeComponents();
 	SpawnPlayerCameraManager();
+	InitInputSystem();
+	AddCheats();
 }
 
 void APlayerController::Destroyed()
@@ -103,4 +125,150 @@ void APlayerController::ClientStopCameraShake(TSubclassOf<UCameraShake> Shake, b
 	{
 		PlayerCameraManager->StopAllInstancesOfCameraShake(Shake, bImmediately);
 	}
+}
+
+void APlayerController::Tick(float DeltaSeconds)
+{
+	Super::Tick(DeltaSeconds);
+	PlayerTick(DeltaSeconds);
+}
+
+void APlayerController::PlayerTick(float DeltaTime)
+{
+	TickPlayerInput(DeltaTime, IsPaused());
+	UpdateRotation(DeltaTime);
+	// Look input added after this point, by the pawn's own tick, turns the view at the next update.
+	RotationInput = FRotator::ZeroRotator;
+}
+
+void APlayerController::InitInputSystem()
+{
+	if (!PlayerInput)
+	{
+		PlayerInput = NewObject<UPlayerInput>(this, UPlayerInput::StaticClass(), FName(TEXT("PlayerInput")));
+	}
+	SetupInputComponent();
+}
+
+void APlayerController::SetupInputComponent()
+{
+	if (!InputComponent)
+	{
+		InputComponent =
+		    NewObject<UInputComponent>(this, UInputComponent::StaticClass(), FName(TEXT("PC_InputComponent0")));
+	}
+}
+
+bool APlayerController::InputKey(FKey Key, EInputEvent EventType, float AmountDepressed, bool)
+{
+	return PlayerInput && PlayerInput->InputKey(Key, EventType, AmountDepressed);
+}
+
+bool APlayerController::InputAxis(FKey Key, float Delta, float, int32, bool)
+{
+	return PlayerInput && PlayerInput->InputAxis(Key, Delta);
+}
+
+bool APlayerController::IsInputKeyDown(FKey Key) const
+{
+	return PlayerInput && PlayerInput->IsPressed(Key);
+}
+
+void APlayerController::FlushPressedKeys()
+{
+	if (PlayerInput)
+	{
+		PlayerInput->FlushPressedKeys();
+	}
+}
+
+void APlayerController::TickPlayerInput(float DeltaSeconds, bool bGamePaused)
+{
+	ProcessPlayerInput(DeltaSeconds, bGamePaused);
+}
+
+void APlayerController::ProcessPlayerInput(float, bool bGamePaused)
+{
+	if (!PlayerInput)
+	{
+		return;
+	}
+	TArray<UInputComponent*> InputStack;
+	BuildInputStack(InputStack);
+	PlayerInput->ProcessInputStack(InputStack, bGamePaused);
+}
+
+void APlayerController::BuildInputStack(TArray<UInputComponent*>& InputStack)
+{
+	const APawn* ControlledPawn = GetPawn();
+	if (ControlledPawn && ControlledPawn->InputComponent)
+	{
+		InputStack.Add(ControlledPawn->InputComponent.Get());
+	}
+	if (InputComponent)
+	{
+		InputStack.Add(InputComponent.Get());
+	}
+}
+
+void APlayerController::AddYawInput(float Val)
+{
+	RotationInput.Yaw += Val * InputYawScale;
+}
+
+void APlayerController::AddPitchInput(float Val)
+{
+	RotationInput.Pitch += Val * InputPitchScale;
+}
+
+void APlayerController::AddRollInput(float Val)
+{
+	RotationInput.Roll += Val * InputRollScale;
+}
+
+void APlayerController::UpdateRotation(float DeltaTime)
+{
+	FRotator DeltaRot = RotationInput;
+	FRotator ViewRotation = GetControlRotation();
+	if (PlayerCameraManager)
+	{
+		PlayerCameraManager->ProcessViewRotation(DeltaTime, ViewRotation, DeltaRot);
+	}
+	else
+	{
+		ViewRotation += DeltaRot;
+	}
+	SetControlRotation(ViewRotation);
+	if (APawn* ControlledPawn = GetPawn())
+	{
+		ControlledPawn->FaceRotation(ViewRotation, DeltaTime);
+	}
+}
+
+void APlayerController::OnPossess(APawn* InPawn)
+{
+	Super::OnPossess(InPawn);
+	SetControlRotation(InPawn->GetActorRotation());
+	InPawn->PawnClientRestart();
+}
+
+void APlayerController::AddCheats(bool bForce)
+{
+	const UWorld* World = GetWorld();
+	AGameModeBase* GameMode = World ? World->GetAuthGameMode() : nullptr;
+	const bool bAllowed = bForce || (GameMode && GameMode->AllowCheats(this));
+	if (CheatManager || !CheatClass || !bAllowed)
+	{
+		return;
+	}
+	CheatManager = NewObject<UCheatManager>(this, CheatClass.Get());
+	CheatManager->InitCheatManager();
+}
+
+void APlayerController::GetViewportSize(int32& SizeX, int32& SizeY) const
+{
+	const UGameViewportClient* Client = GEngine ? GEngine->GameViewport.Get() : nullptr;
+	const FIntPoint Size = Client && Client->Viewport ? Client->Viewport->GetSizeXY() : FIntPoint::ZeroValue;
+	SizeX = Size.X;
+	SizeY = Size.Y;
 }

@@ -50,6 +50,14 @@ void UDifficultyManagerComponent::WriteSaveData(TWeakObjectPtr<UKRAGGameInstance
 	}
 }
 
+void UDifficultyManagerComponent::AdvanceFloor()
+{
+	if (CurrentFloor < MAX_int32)
+	{
+		++CurrentFloor;
+	}
+}
+
 void UDifficultyManagerComponent::SetCurrentFloor_BP(int32 Value)
 {
 	if (Value >= 0)

@@ -24,8 +24,14 @@ public:
 	void ReadSaveData(TWeakObjectPtr<UKRAGGameInstance> GameInstance);
 	void WriteSaveData(TWeakObjectPtr<UKRAGGameInstance> GameInstance);
 
+	// One floor deeper, as every level load goes; the deepest floor a file can name stays the deepest.
+	void AdvanceFloor();
+	// Back to the floor before a fresh run's first, undoing a floor taken over from a state that is not restored.
+	void ForgetCarriedFloor() { CurrentFloor = FloorBeforeFirst; }
+
+	static constexpr int32 FloorBeforeFirst = -1;
 	// The floor being played, 0 for the first floor of a run; the game mode raises it on every level load.
-	int32 CurrentFloor = -1;
+	int32 CurrentFloor = FloorBeforeFirst;
 
 private:
 	UFUNCTION(BlueprintCallable)

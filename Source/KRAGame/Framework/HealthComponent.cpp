@@ -76,11 +76,13 @@ float UHealthComponent::TakeDamageInternal(float Amount, const FDamageEvent& Eve
 	{
 		return 0.0f;
 	}
-	// The type acts on the raw hit, healing included, before any multiplier.
+	// The type acts on the raw hit, healing included, before any multiplier. Its number colour is taken on every
+	// such hit, shown or not, so that a type with random colours draws from the unnamed stream as a replay expects.
 	const UKRAGDamageType* DamageType = FindGameDamageType(Event);
 	if (DamageType)
 	{
 		DamageType->OnApplied(GetOwner());
+		DamageType->GetDamageTextColor();
 	}
 	if (Amount > 0.0f)
 	{
@@ -134,6 +136,11 @@ float UHealthComponent::TakeDamageInternal(float Amount, const FDamageEvent& Eve
 
 void UHealthComponent::AddDamageOverTime(float DamagePerSecond, float Duration, FLinearColor Color)
 {
+	// An effect without a positive duration has nothing to deal; its one shortened portion would heal instead.
+	if (!(Duration > 0.0f))
+	{
+		return;
+	}
 	DamageOverTimeEntries.Add(FDamageOverTime{DamagePerSecond, Duration, Color});
 	if (DamageOverTimeEntries.Num() != 1)
 	{

@@ -17,12 +17,16 @@ constexpr int32 MaxHighScores = 5;
 
 void UKRAGGameInstance::Init()
 {
-	if (UHighScoreSaveGame* Saved =
-	        Cast<UHighScoreSaveGame>(UGameplayStatics::LoadGameFromSlot(KRAGame::HighScoresSlotName, 0)))
+	USaveGame* Loaded = UGameplayStatics::LoadGameFromSlot(KRAGame::HighScoresSlotName, 0);
+	if (const UHighScoreSaveGame* Saved = Cast<UHighScoreSaveGame>(Loaded))
 	{
 		HighScores = Saved->SaveData;
 		TrimHighScores();
-		Saved->MarkPendingKill();
+	}
+	// A save of another class is no table, and nothing else will ever hold it.
+	if (Loaded)
+	{
+		Loaded->MarkPendingKill();
 	}
 }
 

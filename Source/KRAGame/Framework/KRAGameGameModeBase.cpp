@@ -25,37 +25,54 @@ void AKRAGameGameModeBase::PostInitializeComponents()
 	{
 		TakeOverRunState(*GameInstance);
 	}
-	++DifficultyManager->CurrentFloor;
+	DifficultyManager->AdvanceFloor();
 }
 
 void AKRAGameGameModeBase::TakeOverRunState(UKRAGGameInstance& GameInstance)
 {
-	bool bRunSaveLoaded = false;
-	if (GameInstance.bLoadFromFile)
+	const bool bRunSaveAsked = GameInstance.bLoadFromFile;
+	const bool bRunSaveLoaded = bRunSaveAsked && LoadRunSave(GameInstance);
+	if (bRunSaveAsked)
 	{
-		if (UKRAGSaveGame* Save = Cast<UKRAGSaveGame>(UGameplayStatics::LoadGameFromSlot(KRAGame::SaveFileSlotName, 0)))
-		{
-			GameInstance.CarriedFloorNumber = Save->FloorNumber;
-			GameInstance.CarriedFirstGun = Save->FirstGun;
-			GameInstance.CarriedSecondGun = Save->SecondGun;
-			GameInstance.CarriedScore = Save->Score;
-			GameInstance.CarriedHealth = static_cast<float>(Save->Health);
-			GameInstance.bCarriedFirstGunEquipped = Save->bFirstGunEquipped;
-			GameInstance.CarriedTotalEnemiesKilled = Save->TotalEnemiesKilled;
-			GameInstance.CarriedTotalTimeTaken = Save->TotalTimeTaken;
-			GameInstance.CarriedDiscoveredGunNames = Save->DiscoveredGunNames;
-			Save->MarkPendingKill();
-			bRunSaveLoaded = true;
-		}
 		UGameplayStatics::DeleteGameInSlot(KRAGame::SaveFileSlotName, 0);
 	}
-	// A run save that would not load, with nothing carried, starts a fresh run rather than restoring zeros.
 	if (bRunSaveLoaded || GameInstance.bHasSavedState)
 	{
 		GameInstance.OnLoaded.Broadcast(&GameInstance);
 		GameInstance.bStateLoaded = true;
 	}
+	else if (bRunSaveAsked)
+	{
+		// A run save that would not load, with nothing carried, starts a fresh run: whatever an earlier level left
+		// restored is stale, and the floor the manager took from it at creation goes too.
+		GameInstance.bStateLoaded = false;
+		DifficultyManager->ForgetCarriedFloor();
+	}
 	GameInstance.bLoadFromFile = false;
+}
+
+bool AKRAGameGameModeBase::LoadRunSave(UKRAGGameInstance& GameInstance)
+{
+	USaveGame* Loaded = UGameplayStatics::LoadGameFromSlot(KRAGame::SaveFileSlotName, 0);
+	const UKRAGSaveGame* Save = Cast<UKRAGSaveGame>(Loaded);
+	if (Save)
+	{
+		GameInstance.CarriedFloorNumber = Save->FloorNumber;
+		GameInstance.CarriedFirstGun = Save->FirstGun;
+		GameInstance.CarriedSecondGun = Save->SecondGun;
+		GameInstance.CarriedScore = Save->Score;
+		GameInstance.CarriedHealth = static_cast<float>(Save->Health);
+		GameInstance.bCarriedFirstGunEquipped = Save->bFirstGunEquipped;
+		GameInstance.CarriedTotalEnemiesKilled = Save->TotalEnemiesKilled;
+		GameInstance.CarriedTotalTimeTaken = Save->TotalTimeTaken;
+		GameInstance.CarriedDiscoveredGunNames = Save->DiscoveredGunNames;
+	}
+	// A save of another class is no run save, and nothing else will ever hold it.
+	if (Loaded)
+	{
+		Loaded->MarkPendingKill();
+	}
+	return Save != nullptr;
 }
 
 void AKRAGameGameModeBase::StartPlay()

@@ -93,6 +93,8 @@ protected:
 
 private:
 	void TakeOverRunState(UKRAGGameInstance& GameInstance);
+	// Copies the run save into the carried state; false when the slot holds no run save.
+	static bool LoadRunSave(UKRAGGameInstance& GameInstance);
 	void PickLevelLightColor();
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Instanced)

@@ -205,16 +205,7 @@ void UGunComponent::SetIsPrimaryWeapon(bool bIsPrimary)
 
 UGunModifier* UGunComponent::AddModifier(TSubclassOf<UGunModifier> ModifierClass)
 {
-	UGunModifier* Modifier = NewObject<UGunModifier>(this, ModifierClass.Get());
-	if (!Modifier)
-	{
-		return nullptr;
-	}
-	RememberBaseStats();
-	Modifiers.Add(Modifier);
-	ModifierClasses.Add(ModifierClass);
-	Modifier->Apply(this);
-	return Modifier;
+	return ModifierClass ? AppendModifier(ModifierClass, true) : nullptr;
 }
 
 void UGunComponent::ClearModifiers()
@@ -471,14 +462,7 @@ void UGunComponent::SetGunArchetype(const FGunArchetype& Archetype, bool bStarte
 	bUniformAccuracy = Archetype.bUniformAccuracy;
 	for (const TSubclassOf<UGunModifier>& ModifierClass : Roll.ModifierClasses)
 	{
-		if (KRAGame::bGunSetupEnabled)
-		{
-			AddModifier(ModifierClass);
-		}
-		else
-		{
-			AddUnappliedModifier(ModifierClass);
-		}
+		AppendModifier(ModifierClass, KRAGame::bGunSetupEnabled);
 	}
 	GunName = Roll.GunName;
 	BroadcastGunChanged();
@@ -514,7 +498,8 @@ EGunRarity UGunComponent::CalcRarity() const
 	const int64 ExpectedPoints = PointsCurve.Resolve(Floor, false, NAME_None);
 	const int64 Low = FMath::Max<int64>(0, ExpectedPoints - PointsCurve.Deviation);
 	const int64 High = FMath::Max<int64>(0, ExpectedPoints + PointsCurve.Deviation);
-	const float Position = static_cast<float>(GunPoints - Low) / (High == Low ? 1.0f : static_cast<float>(High - Low));
+	// A float point count over a double range: the position is a double, and so are the comparisons below.
+	const double Position = static_cast<float>(GunPoints - Low) / (High == Low ? 1.0 : static_cast<float>(High - Low));
 
 	EGunRarity Rarity = EGunRarity::Legendary;
 	if (Position <= GameMode->CommonGunChance)
@@ -569,7 +554,7 @@ void UGunComponent::RestoreStatsAndModifiers(const FGunStats& Stats, int32 InLoa
 	UnloadedAmmo = InUnloadedAmmo;
 	for (const TSubclassOf<UGunModifier>& ModifierClass : Classes)
 	{
-		AddModifier(ModifierClass);
+		AppendModifier(ModifierClass, true);
 	}
 	LoadedAmmo = InLoadedAmmo;
 	UnloadedAmmo = InUnloadedAmmo;
@@ -773,14 +758,22 @@ void UGunComponent::ShowDisplayData(const UGunDisplayData& DisplayData)
 	SetSecondaryMaterial(DisplayData.ElementalMaterial);
 }
 
-void UGunComponent::AddUnappliedModifier(TSubclassOf<UGunModifier> ModifierClass)
+UGunModifier* UGunComponent::AppendModifier(TSubclassOf<UGunModifier> ModifierClass, bool bApply)
 {
-	RememberBaseStats();
-	if (UGunModifier* Modifier = NewObject<UGunModifier>(this, ModifierClass.Get()))
+	// The class is kept even when empty: it is part of what the gun was rolled or copied with, and of its save.
+	ModifierClasses.Add(ModifierClass);
+	UGunModifier* Modifier = ModifierClass ? NewObject<UGunModifier>(this, ModifierClass.Get()) : nullptr;
+	if (!Modifier)
 	{
-		Modifiers.Add(Modifier);
-		ModifierClasses.Add(ModifierClass);
+		return nullptr;
 	}
+	RememberBaseStats();
+	Modifiers.Add(Modifier);
+	if (bApply)
+	{
+		Modifier->Apply(this);
+	}
+	return Modifier;
 }
 
 void UGunComponent::ClearTimers()

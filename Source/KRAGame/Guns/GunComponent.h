@@ -173,8 +173,8 @@ private:
 	void SetPrimaryMaterial(UMaterialInterface* Material);
 	void SetSecondaryMaterial(UMaterialInterface* Material);
 	void ShowDisplayData(const UGunDisplayData& DisplayData);
-	// For generations while gun setup is switched off: the modifier is kept but never applied.
-	void AddUnappliedModifier(TSubclassOf<UGunModifier> ModifierClass);
+	// Keeps the class and, for a real one, a modifier made from it; applied unless gun setup is switched off.
+	UGunModifier* AppendModifier(TSubclassOf<UGunModifier> ModifierClass, bool bApply);
 	void ClearTimers();
 
 	UPROPERTY(EditDefaultsOnly)

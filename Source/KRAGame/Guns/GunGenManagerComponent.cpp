@@ -88,6 +88,15 @@ void RemoveIncompatible(TArray<TSubclassOf<UGunModifier>>& Candidates, const TAr
 	}
 }
 
+// Empty entries never leave the candidates; with nothing else left, a chance that never falls below every draw would
+// keep the draw going for ever.
+bool DrawCouldNeverEndWith(float Chance, float Decay, const TArray<TSubclassOf<UGunModifier>>& Candidates)
+{
+	const bool bChanceStays = Decay >= 1.0f || !FMath::IsFinite(Chance);
+	return bChanceStays && !Candidates.ContainsByPredicate([](const TSubclassOf<UGunModifier>& Candidate)
+	                                                       { return Candidate.Get() != nullptr; });
+}
+
 // The name without its first character, so that a common leading letter does not decide the order.
 FString GetModifierSortKey(const TSubclassOf<UGunModifier>& ModifierClass)
 {
@@ -148,7 +157,8 @@ TArray<TSubclassOf<UGunModifier>> UGunGenManagerComponent::GetRandomModifiers(in
 	bool bForced = Force == EForceModifierSettings::ForceModifierTrue;
 	for (;;)
 	{
-		if (!bForced && (Stream.GetFraction() >= Chance || OutCost >= PointBudget || Candidates.IsEmpty()))
+		if (!bForced && (Stream.GetFraction() >= Chance || OutCost >= PointBudget || Candidates.IsEmpty() ||
+		                 DrawCouldNeverEndWith(Chance, GunModifierChanceDecay, Candidates)))
 		{
 			break;
 		}
@@ -156,12 +166,12 @@ TArray<TSubclassOf<UGunModifier>> UGunGenManagerComponent::GetRandomModifiers(in
 		{
 			const int32 Index = FMath::TruncToInt(Stream.GetFraction() * static_cast<float>(Candidates.Num()));
 			const TSubclassOf<UGunModifier> ModifierClass = Candidates[Index];
-			// Every pass takes its candidate out, an empty entry too, so the draw always comes to an end.
-			Candidates.RemoveAtSwap(Index);
+			// A drawn empty entry is kept, free of cost, and stays to be drawn again.
+			Drawn.Add(ModifierClass);
 			if (const UGunModifier* Modifier = ModifierClass.GetDefaultObject())
 			{
-				Drawn.Add(ModifierClass);
 				OutCost = WrappingAdd(OutCost, Modifier->PointValue);
+				Candidates.RemoveAtSwap(Index);
 				RemoveIncompatible(Candidates, Modifier->CompatibilityFilters);
 			}
 		}
@@ -236,7 +246,10 @@ FString UGunGenManagerComponent::MakeGunName(const FGunArchetype& Archetype, con
 	FString ModifierWords;
 	for (const TSubclassOf<UGunModifier>& ModifierClass : Roll.ModifierClasses)
 	{
-		ModifierWords += ModifierClass.GetDefaultObject()->ModifierName.ToString() + TEXT(" ");
+		if (const UGunModifier* Modifier = ModifierClass.GetDefaultObject())
+		{
+			ModifierWords += Modifier->ModifierName.ToString() + TEXT(" ");
+		}
 	}
 	if (Roll.ModifierClasses.IsEmpty() && BulletWord.IsEmpty() && Adjectives.IsEmpty())
 	{

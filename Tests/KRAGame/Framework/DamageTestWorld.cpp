@@ -11,6 +11,7 @@ IMPLEMENT_CLASS(UTestBurnDamageType, "/Script/KRAGameTests")
 IMPLEMENT_CLASS(UTestSlowDamageType, "/Script/KRAGameTests")
 IMPLEMENT_CLASS(UTestStunDamageType, "/Script/KRAGameTests")
 IMPLEMENT_CLASS(UTestRemainsDamageType, "/Script/KRAGameTests")
+IMPLEMENT_CLASS(UTestRainbowDamageType, "/Script/KRAGameTests")
 IMPLEMENT_CLASS(UTestEngineDamageType, "/Script/KRAGameTests")
 IMPLEMENT_CLASS(UHealthEventRecorder, "/Script/KRAGameTests")
 

@@ -111,6 +111,15 @@ public:
 	UTestRemainsDamageType();
 };
 
+// A game damage type whose numbers take a random colour on every hit.
+class UTestRainbowDamageType : public UKRAGDamageType
+{
+	DECLARE_CLASS_BODY(UTestRainbowDamageType, UKRAGDamageType)
+
+public:
+	UTestRainbowDamageType() { bRandomizeDamageNumberColor = true; }
+};
+
 // An engine damage type that is none of the game's.
 class UTestEngineDamageType : public UDamageType
 {

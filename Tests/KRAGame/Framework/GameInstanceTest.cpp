@@ -1,10 +1,12 @@
 #include "Blueprints/BP_KRAGGameMode.h"
+#include "Framework/DifficultyManagerComponent.h"
 #include "Framework/HighScoreSaveGame.h"
 #include "Framework/KRAGGameInstance.h"
 #include "Framework/KRAGSaveGame.h"
 #include "KRAGame.h"
 #include "Kismet/GameplayStatics.h"
 #include "Support/GameEngineFixture.h"
+#include "Support/LiveObjects.h"
 
 #include <fstream>
 
@@ -124,6 +126,8 @@ TEST_F(GameInstanceTest, StoredTableIsLoadedAndTrimmedAtInit)
 TEST_F(GameInstanceTest, RunSaveRoundTripsThroughItsFile)
 {
 	UKRAGGameInstance* GameInstance = StartFloor();
+	// The gather takes the floor from the difficulty manager.
+	GetWorld()->GetAuthGameMode<AKRAGameGameModeBase>()->GetDifficultyManager()->CurrentFloor = 7;
 	GameInstance->CarriedHealth = 57.9f;
 	GameInstance->CarriedScore = 4321;
 	GameInstance->CarriedTotalEnemiesKilled = 17;
@@ -140,7 +144,7 @@ TEST_F(GameInstanceTest, RunSaveRoundTripsThroughItsFile)
 
 	const auto* Saved = Cast<UKRAGSaveGame>(UGameplayStatics::LoadGameFromSlot(KRAGame::SaveFileSlotName, 0));
 	ASSERT_NE(Saved, nullptr);
-	EXPECT_EQ(Saved->FloorNumber, 0);
+	EXPECT_EQ(Saved->FloorNumber, 7);
 	EXPECT_EQ(Saved->Health, 57);
 	EXPECT_EQ(Saved->Score, 4321);
 	EXPECT_EQ(Saved->TotalEnemiesKilled, 17);
@@ -172,4 +176,25 @@ TEST_F(GameInstanceTest, DeleteSaveDataClearsBothFlagsEvenWithoutASave)
 	GameInstance->DeleteSaveData();
 	EXPECT_FALSE(GameInstance->bHasSavedState);
 	EXPECT_FALSE(GameInstance->bStateLoaded);
+}
+
+TEST_F(GameInstanceTest, DeleteSaveDataDeletesTheRunSaveAlone)
+{
+	UKRAGGameInstance* GameInstance = StartFloor();
+	GameInstance->SetHighScores(Scores({300}));
+	ASSERT_TRUE(GameInstance->SaveGame(true));
+	ASSERT_TRUE(UGameplayStatics::DoesSaveGameExist(KRAGame::SaveFileSlotName, 0));
+	GameInstance->DeleteSaveData();
+	EXPECT_FALSE(UGameplayStatics::DoesSaveGameExist(KRAGame::SaveFileSlotName, 0));
+	EXPECT_EQ(StoredScores(), (TArray<int32>{300}));
+}
+
+TEST_F(GameInstanceTest, SaveOfAnotherClassInTheTableSlotIsNoTableAndIsFreed)
+{
+	ASSERT_TRUE(UGameplayStatics::SaveGameToSlot(NewObject<UKRAGSaveGame>(), KRAGame::HighScoresSlotName, 0));
+	const int32 Before = CountLiveObjectsOf(UKRAGSaveGame::StaticClass());
+	UKRAGGameInstance* GameInstance = StartFloor();
+	RunFrames(1);
+	EXPECT_TRUE(GameInstance->HighScores.HighScores.IsEmpty());
+	EXPECT_EQ(CountLiveObjectsOf(UKRAGSaveGame::StaticClass()), Before);
 }

@@ -1,11 +1,13 @@
 #include "Blueprints/BP_KRAGGameMode.h"
 #include "Framework/DifficultyManagerComponent.h"
+#include "Framework/HighScoreSaveGame.h"
 #include "Framework/KRAGGameInstance.h"
 #include "Framework/KRAGSaveGame.h"
 #include "Framework/RandomUtils.h"
 #include "KRAGame.h"
 #include "Kismet/GameplayStatics.h"
 #include "Support/GameEngineFixture.h"
+#include "Support/LiveObjects.h"
 
 #include <fstream>
 
@@ -20,54 +22,98 @@ public:
 
 namespace
 {
-// Counts the restore broadcasts a level load makes.
-class URestoreCounter : public UObject
+// Counts the restore broadcasts from before the first level loads.
+class URestoreCountingGameInstance : public UKRAGGameInstance
 {
-	DECLARE_CLASS_BODY(URestoreCounter, UObject)
+	DECLARE_CLASS_BODY(URestoreCountingGameInstance, UKRAGGameInstance)
 
 public:
-	void HandleLoaded(TWeakObjectPtr<UKRAGGameInstance>) { ++Count; }
+	void Init() override
+	{
+		Super::Init();
+		OnLoaded.AddLambda([this](TWeakObjectPtr<UKRAGGameInstance>) { ++NumRestores; });
+	}
 
-	int32 Count = 0;
+	int32 NumRestores = 0;
 };
-IMPLEMENT_CLASS(URestoreCounter, "/Script/KRAGameTests")
+IMPLEMENT_CLASS(URestoreCountingGameInstance, "/Script/KRAGameTests")
+
+// Notes the light colour as the actors of a level see it when they begin play.
+class ALightReadingGameMode : public ABP_KRAGGameMode
+{
+	DECLARE_CLASS_BODY(ALightReadingGameMode, ABP_KRAGGameMode)
+
+public:
+	void BeginPlay() override
+	{
+		Super::BeginPlay();
+		LightColorHSVAtBeginPlay = GetLevelLightColorHSV();
+	}
+
+	FLinearColor LightColorHSVAtBeginPlay = FLinearColor(-1.0f, -1.0f, -1.0f, -1.0f);
+};
+IMPLEMENT_CLASS(ALightReadingGameMode, "/Script/KRAGameTests")
+
+// A run save in which every field differs from its default.
+UKRAGSaveGame* MakeRunSave(int32 FloorNumber)
+{
+	UKRAGSaveGame* Save = NewObject<UKRAGSaveGame>();
+	Save->FloorNumber = FloorNumber;
+	Save->FirstGun.GunName = TEXT("Epic Peashooter");
+	Save->FirstGun.LoadedAmmo = 4;
+	Save->SecondGun.GunName = TEXT("Rare Blaster");
+	Save->SecondGun.ModifierTypes = {TEXT("None")};
+	Save->Score = 1234;
+	Save->Health = 57;
+	Save->bFirstGunEquipped = true;
+	Save->TotalEnemiesKilled = 17;
+	Save->TotalTimeTaken = 93.5f;
+	Save->DiscoveredGunNames.Add(TEXT("Rare Peashooter"));
+	return Save;
+}
 } // namespace
 
 class GameModeTest : public FGameEngineFixture
 {
 protected:
-	void StartFloor(UClass* GameInstanceClass = UKRAGGameInstance::StaticClass())
+	void StartFloor(UClass* GameInstanceClass = URestoreCountingGameInstance::StaticClass(),
+	                UClass* GameModeClass = ABP_KRAGGameMode::StaticClass())
 	{
-		ASSERT_TRUE(StartEngine(GameInstanceClass, ABP_KRAGGameMode::StaticClass(), TEXT("/Game/Levels/Floor")));
-		if (UKRAGGameInstance* GameInstance = GetGameInstance<UKRAGGameInstance>())
-		{
-			RestoreCounter = NewObject<URestoreCounter>(GameInstance);
-			GameInstance->OnLoaded.AddUObject(RestoreCounter, &URestoreCounter::HandleLoaded);
-		}
+		ASSERT_TRUE(StartEngine(GameInstanceClass, GameModeClass, TEXT("/Game/Levels/Floor")));
 	}
 
 	AKRAGameGameModeBase* GetGameMode() const { return GetWorld()->GetAuthGameMode<AKRAGameGameModeBase>(); }
 	int32 GetFloor() const { return GetGameMode()->GetDifficultyManager()->GetCurrentFloor(); }
-	UKRAGGameInstance* GetKRAGGameInstance() const { return GetGameInstance<UKRAGGameInstance>(); }
-
-	void WriteRunSave(int32 FloorNumber, int32 Health)
+	URestoreCountingGameInstance* GetKRAGGameInstance() const
 	{
-		UKRAGSaveGame* Save = NewObject<UKRAGSaveGame>();
-		Save->FloorNumber = FloorNumber;
-		Save->Health = Health;
-		Save->Score = 1234;
-		Save->DiscoveredGunNames.Add(TEXT("Rare Peashooter"));
-		ASSERT_TRUE(UGameplayStatics::SaveGameToSlot(Save, KRAGame::SaveFileSlotName, 0));
+		return GetGameInstance<URestoreCountingGameInstance>();
+	}
+	int32 GetNumRestores() const { return GetKRAGGameInstance()->NumRestores; }
+
+	void WriteRunSave(int32 FloorNumber)
+	{
+		ASSERT_TRUE(UGameplayStatics::SaveGameToSlot(MakeRunSave(FloorNumber), KRAGame::SaveFileSlotName, 0));
 	}
 
-	URestoreCounter* RestoreCounter = nullptr;
+	void WriteRunSaveFile(const std::string& Text)
+	{
+		std::filesystem::create_directories(SavedDirectory.SaveGamePath("SaveFile").parent_path());
+		std::ofstream(SavedDirectory.SaveGamePath("SaveFile")) << Text;
+	}
+
+	// Continue from the menu: the next level load reads the run save first.
+	void ContinueFromFile()
+	{
+		GetKRAGGameInstance()->TakeNextLoadFromFile();
+		ReloadLevel();
+	}
 };
 
 TEST_F(GameModeTest, FreshRunStartsOnFloorZeroWithoutARestore)
 {
 	StartFloor();
 	EXPECT_EQ(GetFloor(), 0);
-	EXPECT_EQ(RestoreCounter->Count, 0);
+	EXPECT_EQ(GetNumRestores(), 0);
 	EXPECT_FALSE(GetKRAGGameInstance()->bStateLoaded);
 	EXPECT_EQ(GetWorld()->GetAuthGameMode()->GetClass()->GetName(), FString("BP_KRAGGameMode_C"));
 }
@@ -83,50 +129,133 @@ TEST_F(GameModeTest, CarriedFloorArrivesOneFloorDeeper)
 		EXPECT_EQ(GetKRAGGameInstance()->CarriedFloorNumber, ExpectedFloor - 1);
 		EXPECT_TRUE(GetKRAGGameInstance()->bStateLoaded);
 	}
-	EXPECT_EQ(RestoreCounter->Count, 3);
+	EXPECT_EQ(GetNumRestores(), 3);
 }
 
 TEST_F(GameModeTest, SavedRunIsLoadedIntoTheCarriedStateAndItsSlotDeleted)
 {
 	StartFloor();
-	WriteRunSave(5, 57);
-	GetKRAGGameInstance()->TakeNextLoadFromFile();
-	ReloadLevel();
+	WriteRunSave(5);
+	ContinueFromFile();
 	const UKRAGGameInstance* GameInstance = GetKRAGGameInstance();
 	EXPECT_EQ(GetFloor(), 6);
-	EXPECT_FLOAT_EQ(GameInstance->CarriedHealth, 57.0f);
+	EXPECT_EQ(GameInstance->CarriedFloorNumber, 5);
+	EXPECT_EQ(GameInstance->CarriedFirstGun.GunName, FString("Epic Peashooter"));
+	EXPECT_EQ(GameInstance->CarriedFirstGun.LoadedAmmo, 4);
+	EXPECT_EQ(GameInstance->CarriedSecondGun.GunName, FString("Rare Blaster"));
+	EXPECT_EQ(GameInstance->CarriedSecondGun.ModifierTypes, TArray<FString>{TEXT("None")});
 	EXPECT_EQ(GameInstance->CarriedScore, 1234);
-	EXPECT_TRUE(GameInstance->CarriedDiscoveredGunNames.Contains(TEXT("Rare Peashooter")));
+	EXPECT_FLOAT_EQ(GameInstance->CarriedHealth, 57.0f);
+	EXPECT_TRUE(GameInstance->bCarriedFirstGunEquipped);
+	EXPECT_EQ(GameInstance->CarriedTotalEnemiesKilled, 17);
+	EXPECT_FLOAT_EQ(GameInstance->CarriedTotalTimeTaken, 93.5f);
+	EXPECT_EQ(GameInstance->CarriedDiscoveredGunNames.Array(), TArray<FString>{TEXT("Rare Peashooter")});
 	EXPECT_TRUE(GameInstance->bStateLoaded);
 	EXPECT_FALSE(GameInstance->bLoadFromFile);
 	EXPECT_FALSE(UGameplayStatics::DoesSaveGameExist(KRAGame::SaveFileSlotName, 0));
-	EXPECT_EQ(RestoreCounter->Count, 1);
+	EXPECT_EQ(GetNumRestores(), 1);
 }
 
-TEST_F(GameModeTest, DamagedRunSaveWithNothingCarriedStartsAFreshRun)
+struct FUnreadableRunSaveCase
 {
+	const char* Name;
+	// The run reached the floor after a restored run save, so bStateLoaded is still set when the next save fails.
+	bool bAfterARestoredRun;
+	// The slot holds the high-score table instead of a file cut short.
+	bool bHighScoresInTheSlot;
+};
+
+const FUnreadableRunSaveCase UnreadableRunSaveCases[] = {
+    {"CutShort", false, false},
+    {"CutShortAfterARestoredRun", true, false},
+    {"HighScoresInTheSlotAfterARestoredRun", true, true},
+};
+
+class UnreadableRunSaveTest : public GameModeTest, public ::testing::WithParamInterface<FUnreadableRunSaveCase>
+{
+};
+
+TEST_P(UnreadableRunSaveTest, WithNothingCarriedStartsAFreshRun)
+{
+	const FUnreadableRunSaveCase& Case = GetParam();
 	StartFloor();
-	std::filesystem::create_directories(SavedDirectory.SaveGamePath("SaveFile").parent_path());
-	std::ofstream(SavedDirectory.SaveGamePath("SaveFile"))
-	    << "{\"SaveGameClass\": \"/Script/KRAGame.KRAGSaveGame\", \"Prop";
-	GetKRAGGameInstance()->TakeNextLoadFromFile();
-	ReloadLevel();
+	int32 ExpectedRestores = 0;
+	if (Case.bAfterARestoredRun)
+	{
+		WriteRunSave(5);
+		ContinueFromFile();
+		ASSERT_EQ(GetFloor(), 6);
+		ASSERT_TRUE(GetKRAGGameInstance()->bStateLoaded);
+		ASSERT_FALSE(GetKRAGGameInstance()->bHasSavedState);
+		ExpectedRestores = 1;
+	}
+	if (Case.bHighScoresInTheSlot)
+	{
+		ASSERT_TRUE(UGameplayStatics::SaveGameToSlot(NewObject<UHighScoreSaveGame>(), KRAGame::SaveFileSlotName, 0));
+	}
+	else
+	{
+		WriteRunSaveFile(R"({"SaveGameClass": "/Script/KRAGame.KRAGSaveGame", "Prop)");
+	}
+	ContinueFromFile();
 	EXPECT_EQ(GetFloor(), 0);
-	EXPECT_EQ(RestoreCounter->Count, 0);
+	EXPECT_EQ(GetNumRestores(), ExpectedRestores);
 	EXPECT_FALSE(GetKRAGGameInstance()->bStateLoaded);
 	EXPECT_FALSE(GetKRAGGameInstance()->bLoadFromFile);
 	EXPECT_FALSE(std::filesystem::exists(SavedDirectory.SaveGamePath("SaveFile")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Framework, UnreadableRunSaveTest, ::testing::ValuesIn(UnreadableRunSaveCases),
+                         [](const ::testing::TestParamInfo<FUnreadableRunSaveCase>& Info) { return Info.param.Name; });
+
+TEST_F(GameModeTest, SaveOfAnotherClassInTheRunSlotIsFreed)
+{
+	StartFloor();
+	ASSERT_TRUE(UGameplayStatics::SaveGameToSlot(NewObject<UHighScoreSaveGame>(), KRAGame::SaveFileSlotName, 0));
+	RunFrames(1);
+	const int32 Before = CountLiveObjectsOf(UHighScoreSaveGame::StaticClass());
+	ContinueFromFile();
+	RunFrames(1);
+	EXPECT_EQ(CountLiveObjectsOf(UHighScoreSaveGame::StaticClass()), Before);
+}
+
+TEST_F(GameModeTest, DeepestFloorARunSaveCanNameIsNotPassed)
+{
+	StartFloor();
+	WriteRunSave(MAX_int32);
+	ContinueFromFile();
+	EXPECT_EQ(GetFloor(), MAX_int32);
+	ReloadLevel();
+	EXPECT_EQ(GetFloor(), MAX_int32) << "a restored floor that cannot go deeper stays where it is";
 }
 
 TEST_F(GameModeTest, MissingRunSaveStillRestoresTheStateHeldInMemory)
 {
 	StartFloor();
 	GetKRAGGameInstance()->SaveGame(false);
-	GetKRAGGameInstance()->TakeNextLoadFromFile();
-	ReloadLevel();
+	ContinueFromFile();
 	EXPECT_EQ(GetFloor(), 1);
-	EXPECT_EQ(RestoreCounter->Count, 1);
+	EXPECT_EQ(GetNumRestores(), 1);
 	EXPECT_TRUE(GetKRAGGameInstance()->bStateLoaded);
+}
+
+TEST_F(GameModeTest, ManagerMadeWhileAStateIsRestoredTakesTheCarriedFloorAtOnce)
+{
+	StartFloor();
+	UKRAGGameInstance* GameInstance = GetKRAGGameInstance();
+	GameInstance->CarriedFloorNumber = 9;
+	const struct
+	{
+		bool bStateLoaded;
+		int32 ExpectedFloor;
+	} Cases[] = {{true, 9}, {false, UDifficultyManagerComponent::FloorBeforeFirst}};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.bStateLoaded);
+		GameInstance->bStateLoaded = Case.bStateLoaded;
+		const auto* Manager = NewObject<UDifficultyManagerComponent>(GetGameMode());
+		EXPECT_EQ(Manager->GetCurrentFloor(), Case.ExpectedFloor);
+	}
 }
 
 TEST_F(GameModeTest, ForeignGameInstanceGivesFloorZeroOnEveryLevel)
@@ -137,14 +266,21 @@ TEST_F(GameModeTest, ForeignGameInstanceGivesFloorZeroOnEveryLevel)
 	EXPECT_EQ(GetFloor(), 0);
 }
 
-TEST_F(GameModeTest, NegativeFloorFromContentIsIgnored)
+TEST_F(GameModeTest, ContentSetsAnyFloorButANegativeOne)
 {
 	StartFloor();
 	UDifficultyManagerComponent* Manager = GetGameMode()->GetDifficultyManager();
-	FDifficultyManagerTestAccess::SetCurrentFloor(*Manager, -3);
-	EXPECT_EQ(Manager->GetCurrentFloor(), 0);
-	FDifficultyManagerTestAccess::SetCurrentFloor(*Manager, 4);
-	EXPECT_EQ(Manager->GetCurrentFloor(), 4);
+	const struct
+	{
+		int32 Value;
+		int32 ExpectedFloor;
+	} Steps[] = {{-3, 0}, {4, 4}, {-1, 4}, {0, 0}, {7, 7}};
+	for (const auto& Step : Steps)
+	{
+		SCOPED_TRACE(Step.Value);
+		FDifficultyManagerTestAccess::SetCurrentFloor(*Manager, Step.Value);
+		EXPECT_EQ(Manager->GetCurrentFloor(), Step.ExpectedFloor);
+	}
 }
 
 TEST_F(GameModeTest, LightColourComesFromTwoDrawsOfTheUnnamedStream)
@@ -152,7 +288,7 @@ TEST_F(GameModeTest, LightColourComesFromTwoDrawsOfTheUnnamedStream)
 	FRandomStream& Unnamed = URandomUtils::GetNamedStream(NAME_None);
 	Unnamed.Initialize(2024);
 	FRandomStream Expected(2024);
-	StartFloor();
+	StartFloor(URestoreCountingGameInstance::StaticClass(), ALightReadingGameMode::StaticClass());
 	const float Saturation = 0.15f + 0.25f * Expected.GetFraction();
 	const float Hue = 360.0f * Expected.GetFraction();
 	const FLinearColor& HSV = GetGameMode()->GetLevelLightColorHSV();
@@ -161,6 +297,8 @@ TEST_F(GameModeTest, LightColourComesFromTwoDrawsOfTheUnnamedStream)
 	EXPECT_GE(HSV.G, 0.15f);
 	EXPECT_LT(HSV.G, 0.4f);
 	EXPECT_TRUE(GetGameMode()->GetLevelLightColor().Equals(HSV.HSVToLinearRGB()));
+	EXPECT_EQ(Cast<ALightReadingGameMode>(GetGameMode())->LightColorHSVAtBeginPlay, HSV)
+	    << "picked before the level's actors begin play";
 }
 
 class ULightListener : public UObject

@@ -1,5 +1,6 @@
 #include "DamageTestWorld.h"
 
+#include "Framework/RandomUtils.h"
 #include "TimerManager.h"
 
 using HealthComponentTest = DamageTestWorld;
@@ -323,4 +324,62 @@ TEST_F(HealthComponentTest, DamageOverTimeEffectsShareOneTimerAndStack)
 	EXPECT_EQ(Recorder->Damaged, (TArray<float>{2, 1, 2, 1, 2, 2}));
 	EXPECT_FLOAT_EQ(Health->BP_GetCurrentHealth(), 90);
 	EXPECT_FALSE(World->GetTimerManager().TimerExists(Timer));
+}
+
+TEST_F(HealthComponentTest, EffectWithoutAPositiveDurationIsNotApplied)
+{
+	for (const float Duration : {0.0f, -0.5f, std::numeric_limits<float>::quiet_NaN()})
+	{
+		SCOPED_TRACE(Duration);
+		UHealthComponent* Health = SpawnWithHealth(100, 50)->Health.Get();
+
+		Health->AddDamageOverTime(8, Duration, FLinearColor::Red);
+		StepSeconds(1.0f);
+
+		EXPECT_FALSE(FHealthComponentTestAccess::GetDamageOverTimeTimer(*Health).IsValid());
+		EXPECT_TRUE(Recorder->Damaged.IsEmpty());
+		EXPECT_TRUE(Recorder->Healed.IsEmpty());
+		EXPECT_FLOAT_EQ(Health->BP_GetCurrentHealth(), 50);
+	}
+}
+
+TEST_F(HealthComponentTest, EveryHitOfARandomColourTypeDrawsItsColour)
+{
+	struct FCase
+	{
+		const char* Name;
+		UClass* DamageType;
+		float Amount;
+		bool bInvincible;
+		int32 ExpectedDraws;
+	};
+	const FCase Cases[] = {
+	    {"damage", UTestRainbowDamageType::StaticClass(), 10, false, 3},
+	    {"healing", UTestRainbowDamageType::StaticClass(), -10, false, 3},
+	    {"nothing", UTestRainbowDamageType::StaticClass(), 0, false, 3},
+	    {"refused by invincibility", UTestRainbowDamageType::StaticClass(), 10, true, 0},
+	    {"a fixed colour", UTestStunDamageType::StaticClass(), 10, false, 0},
+	    {"an engine damage type", UTestEngineDamageType::StaticClass(), 10, false, 0},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		UHealthComponent* Health = SpawnWithHealth(100, 50)->Health.Get();
+		if (Case.bInvincible)
+		{
+			Health->SetInvincible(true);
+		}
+		FRandomStream& Unnamed = URandomUtils::GetNamedStream(NAME_None);
+		Unnamed.Initialize(77);
+		FRandomStream Expected(77);
+		for (int32 Draw = 0; Draw < 2 * Case.ExpectedDraws; ++Draw)
+		{
+			Expected.GetFraction();
+		}
+
+		Hit(Health, Case.Amount, Case.DamageType);
+		Hit(Health, Case.Amount, Case.DamageType);
+
+		EXPECT_EQ(Unnamed.GetCurrentSeed(), Expected.GetCurrentSeed());
+	}
 }

@@ -162,8 +162,10 @@ TEST_F(GunAmmoTest, AutomaticGunReloadsWhileHeldAndFiresOnAtOnce)
 
 	StepSeconds(1.0f);
 
+	// Shots at 0 and 0.1 s, the reload from 0.2 s to 1.2 s, one shot as it ends; the next would come at 1.3 s.
 	EXPECT_EQ(ShotsBeforeReload, 2);
-	EXPECT_GT(Shots.Num(), ShotsBeforeReload);
+	EXPECT_EQ(Shots.Num(), 3);
+	EXPECT_EQ(Gun->LoadedAmmo, 5);
 	EXPECT_EQ(Gun->UnloadedAmmo, 18);
 	ReleaseFire(Gun);
 }

@@ -221,7 +221,7 @@ TEST_F(GunFireTest, BulletsLeaveFromTheMuzzleAlongTheGunWithoutSpread)
 	}
 }
 
-TEST_F(GunFireTest, SpreadTiltsEachBulletByItsDrawOfThePlatformRand)
+TEST_F(GunFireTest, SpreadTiltsAndTurnsEachBulletByItsDrawsOfThePlatformRand)
 {
 	AGunTestPawn* Pawn = Spawn<AGunTestPawn>(FVector(0.0f, 0.0f, 50.0f), FRotator(0.0f, 45.0f, 0.0f));
 	Gun = Pawn->Gun.Get();
@@ -233,11 +233,14 @@ TEST_F(GunFireTest, SpreadTiltsEachBulletByItsDrawOfThePlatformRand)
 	Gun->BulletTypes.Add(ABP_PlainBullet::StaticClass());
 	constexpr uint32 Seed = 1234;
 	FPlatformRand::Seed(Seed);
-	TArray<float> ExpectedTilts;
+	// The tilt away from the gun's axis, then the turn about it: a positive turn leans the tilt to the right.
+	TArray<FVector> ExpectedLocalDirections;
 	for (int32 Index = 0; Index < Gun->NumProjectiles; ++Index)
 	{
-		ExpectedTilts.Add(static_cast<float>(FPlatformRand::Rand()) * Gun->AccuracyAngle / 32767.0f);
-		FPlatformRand::Rand();
+		const float Tilt = FMath::DegreesToRadians(static_cast<float>(FPlatformRand::Rand()) * 10.0f / 32767.0f);
+		const float Turn = FMath::DegreesToRadians(static_cast<float>(FPlatformRand::Rand()) * 360.0f / 32767.0f);
+		ExpectedLocalDirections.Add(
+		    FVector(FMath::Cos(Tilt), FMath::Sin(Tilt) * FMath::Sin(Turn), FMath::Sin(Tilt) * FMath::Cos(Turn)));
 	}
 	FPlatformRand::Seed(Seed);
 
@@ -251,8 +254,10 @@ TEST_F(GunFireTest, SpreadTiltsEachBulletByItsDrawOfThePlatformRand)
 	{
 		SCOPED_TRACE(Index);
 		const ABulletBase* Bullet = Shots[0].Bullets[Index].Get();
-		const float Cosine = FMath::Clamp(Bullet->GetActorForwardVector() | Gun->GetForwardVector(), -1.0f, 1.0f);
-		EXPECT_NEAR(FMath::RadiansToDegrees(FMath::Acos(Cosine)), ExpectedTilts[Index], 2.e-2f);
+		const FVector LocalDirection =
+		    Gun->GetComponentTransform().InverseTransformVectorNoScale(Bullet->GetActorForwardVector());
+		EXPECT_TRUE(LocalDirection.Equals(ExpectedLocalDirections[Index], 2.e-4f))
+		    << *LocalDirection.ToString() << " against " << *ExpectedLocalDirections[Index].ToString();
 		EXPECT_TRUE(Bullet->GetActorLocation().Equals(Origin, 1.e-3f));
 	}
 }

@@ -22,10 +22,12 @@ int32 SumOf(const FGunRoll& Roll)
 	return Sum;
 }
 
-bool HasClass(const TArray<TSubclassOf<UGunModifier>>& Classes, const TCHAR* ClassName)
+int32 CountClass(const TArray<TSubclassOf<UGunModifier>>& Classes, const TCHAR* ClassName)
 {
-	return Classes.ContainsByPredicate([ClassName](const TSubclassOf<UGunModifier>& Class)
-	                                   { return Class && Class->GetName() == ClassName; });
+	return Classes
+	    .FilterByPredicate([ClassName](const TSubclassOf<UGunModifier>& Class)
+	                       { return Class && Class->GetName() == ClassName; })
+	    .Num();
 }
 } // namespace
 
@@ -150,21 +152,65 @@ TEST_P(GunModifierForceTest, ForcedSettingsDecideTheFirstDraw)
 INSTANTIATE_TEST_SUITE_P(Guns, GunModifierForceTest, ::testing::ValuesIn(ForceCases),
                          [](const ::testing::TestParamInfo<FForceCase>& Info) { return Info.param.Name; });
 
-TEST_F(GunGenManagerTest, ModifiersSharingAFilterNeverMeetOnOneGun)
+struct FCompatibilityCase
 {
+	const char* Name;
+	// Empty for the project's own candidates.
+	TArray<TSubclassOf<UGunModifier>> Candidates;
+	TArray<const TCHAR*> AlwaysDrawn;
+	// Classes sharing a filter: exactly one of them is drawn.
+	TArray<const TCHAR*> OneOf;
+};
+
+const FCompatibilityCase CompatibilityCases[] = {
+    // Four candidates, two of which share "PointMultiplier".
+    {"ProjectModifiers",
+     {},
+     {TEXT("BP_HeavyModifier_C"), TEXT("BP_HastyModifier_C")},
+     {TEXT("BP_LuckyModifier_C"), TEXT("BP_FortunateModifier_C")}},
+    // The walk must reach every sharing candidate, also the ones swapped into a freed slot.
+    {"FourSharingOneFilter",
+     {UGunGenExclusiveModifier::StaticClass(), UGunGenExclusiveModifier::StaticClass(),
+      UGunGenPricedModifier::StaticClass(), UGunGenExclusiveModifier::StaticClass(),
+      UGunGenExclusiveModifier::StaticClass()},
+     {TEXT("GunGenPricedModifier")},
+     {TEXT("GunGenExclusiveModifier")}},
+};
+
+class GunModifierCompatibilityTest : public GunGenManagerTest, public ::testing::WithParamInterface<FCompatibilityCase>
+{
+};
+
+TEST_P(GunModifierCompatibilityTest, ModifiersSharingAFilterNeverMeetOnOneGun)
+{
+	const FCompatibilityCase& Case = GetParam();
+	if (!Case.Candidates.IsEmpty())
+	{
+		UseModifiers(Case.Candidates);
+	}
 	for (int32 Seed = 0; Seed < 64; ++Seed)
 	{
+		SCOPED_TRACE(Seed);
 		SeedGunGeneration(Seed);
 		int32 Cost = 0;
 		const TArray<TSubclassOf<UGunModifier>> Drawn =
 		    GetGunGen()->GetRandomModifiers(1000, AlwaysDraw, Cost, EForceModifierSettings::NoForce);
-		// Four candidates, two of which share "PointMultiplier": every draw ends with the three that fit.
-		EXPECT_EQ(Drawn.Num(), 3) << "seed " << Seed;
-		EXPECT_FALSE(HasClass(Drawn, TEXT("BP_LuckyModifier_C")) && HasClass(Drawn, TEXT("BP_FortunateModifier_C")))
-		    << "seed " << Seed;
-		EXPECT_TRUE(HasClass(Drawn, TEXT("BP_HeavyModifier_C")) && HasClass(Drawn, TEXT("BP_HastyModifier_C")));
+		EXPECT_EQ(Drawn.Num(), Case.AlwaysDrawn.Num() + 1);
+		for (const TCHAR* ClassName : Case.AlwaysDrawn)
+		{
+			EXPECT_EQ(CountClass(Drawn, ClassName), 1) << ClassName;
+		}
+		int32 SharingDrawn = 0;
+		for (const TCHAR* ClassName : Case.OneOf)
+		{
+			SharingDrawn += CountClass(Drawn, ClassName);
+		}
+		EXPECT_EQ(SharingDrawn, 1);
 	}
 }
+
+INSTANTIATE_TEST_SUITE_P(Guns, GunModifierCompatibilityTest, ::testing::ValuesIn(CompatibilityCases),
+                         [](const ::testing::TestParamInfo<FCompatibilityCase>& Info) { return Info.param.Name; });
 
 TEST_F(GunGenManagerTest, ChanceDecaysAfterEveryDraw)
 {
@@ -197,7 +243,7 @@ TEST_F(GunGenManagerTest, ChanceDecaysAfterEveryDraw)
 	EXPECT_GT(SeedsByCount[3], 0);
 }
 
-TEST_F(GunGenManagerTest, DrawEndsOnTheBudgetAndOnEmptyEntries)
+TEST_F(GunGenManagerTest, DrawEndsOnTheBudget)
 {
 	SetPrices(4, 0);
 	TArray<TSubclassOf<UGunModifier>> Priced;
@@ -207,20 +253,106 @@ TEST_F(GunGenManagerTest, DrawEndsOnTheBudgetAndOnEmptyEntries)
 	int32 Cost = 0;
 	EXPECT_EQ(GetGunGen()->GetRandomModifiers(6, AlwaysDraw, Cost, EForceModifierSettings::NoForce).Num(), 2);
 	EXPECT_EQ(Cost, 8) << "the last modifier may go over the budget";
-
-	// Entries that cannot be drawn would never leave the list; a chance that never decays must still end.
-	GetGunGen()->GunModifierChanceDecay = 1.0f;
-	UseModifiers({nullptr, UGunGenPricedModifier::StaticClass(), nullptr, nullptr});
-	for (const EForceModifierSettings Force :
-	     {EForceModifierSettings::NoForce, EForceModifierSettings::ForceModifierTrue})
-	{
-		const TArray<TSubclassOf<UGunModifier>> Drawn = GetGunGen()->GetRandomModifiers(1000, AlwaysDraw, Cost, Force);
-		EXPECT_EQ(Drawn, TArray<TSubclassOf<UGunModifier>>{UGunGenPricedModifier::StaticClass()});
-	}
 	GetGunGen()->GunModifierDataAsset = nullptr;
 	EXPECT_TRUE(
 	    GetGunGen()->GetRandomModifiers(1000, AlwaysDraw, Cost, EForceModifierSettings::ForceModifierTrue).IsEmpty());
 }
+
+namespace
+{
+// The drawn entries are empty but for one priced modifier, with bPricedLast the last entry drawn.
+void ExpectEmptyEntriesAndOnePriced(const TArray<TSubclassOf<UGunModifier>>& Drawn, bool bPricedLast)
+{
+	const int32 NumPriced = Drawn
+	                            .FilterByPredicate([](const TSubclassOf<UGunModifier>& Class)
+	                                               { return Class.Get() == UGunGenPricedModifier::StaticClass(); })
+	                            .Num();
+	const int32 NumEmpty = Drawn.FilterByPredicate([](const TSubclassOf<UGunModifier>& Class) { return !Class; }).Num();
+	EXPECT_EQ(NumPriced, 1);
+	EXPECT_EQ(NumPriced + NumEmpty, Drawn.Num());
+	if (bPricedLast)
+	{
+		EXPECT_EQ(Drawn.Last().Get(), UGunGenPricedModifier::StaticClass());
+	}
+}
+} // namespace
+
+TEST_F(GunGenManagerTest, DrawnEmptyEntryIsKeptWithoutCostAndStaysACandidate)
+{
+	SetPrices(4, 0);
+	UseModifiers({nullptr, UGunGenPricedModifier::StaticClass()});
+	for (int32 Seed = 0; Seed < 16; ++Seed)
+	{
+		SCOPED_TRACE(Seed);
+		FRandomStream& Stream = SeedGunGeneration(Seed);
+		FRandomStream Expected = Stream;
+		int32 Cost = 0;
+		const TArray<TSubclassOf<UGunModifier>> Drawn =
+		    GetGunGen()->GetRandomModifiers(1000, AlwaysDraw, Cost, EForceModifierSettings::NoForce);
+
+		// The chance stays above every fraction for 30 draws, and an empty entry is always there to be drawn.
+		EXPECT_GE(Drawn.Num(), 30);
+		ExpectEmptyEntriesAndOnePriced(Drawn, false);
+		EXPECT_EQ(Cost, 4);
+		// Two fractions a pass, and one for the pass that ends it.
+		SkipDraws(Expected, 2 * Drawn.Num() + 1);
+		EXPECT_EQ(Stream.GetCurrentSeed(), Expected.GetCurrentSeed());
+	}
+}
+
+struct FEndlessDrawCase
+{
+	const char* Name;
+	float Chance;
+	float Decay;
+	EForceModifierSettings Force;
+	bool bWithPriced;
+};
+
+const FEndlessDrawCase EndlessDrawCases[] = {
+    {"ChanceThatNeverDecays", AlwaysDraw, 1.0f, EForceModifierSettings::NoForce, true},
+    {"ChanceThatGrows", 1.0f, 2.0f, EForceModifierSettings::NoForce, true},
+    {"InfiniteChance", std::numeric_limits<float>::infinity(), 0.5f, EForceModifierSettings::NoForce, true},
+    {"ChanceThatIsNoNumber", std::numeric_limits<float>::quiet_NaN(), 0.5f, EForceModifierSettings::NoForce, true},
+    {"ForcedAmongEmptyEntriesOnly", 0.0f, 1.0f, EForceModifierSettings::ForceModifierTrue, false},
+};
+
+class GunModifierEndlessDrawTest : public GunGenManagerTest, public ::testing::WithParamInterface<FEndlessDrawCase>
+{
+};
+
+TEST_P(GunModifierEndlessDrawTest, EndsOnceOnlyEmptyEntriesRemain)
+{
+	const FEndlessDrawCase& Case = GetParam();
+	GetGunGen()->GunModifierChanceDecay = Case.Decay;
+	UseModifiers(Case.bWithPriced
+	                 ? TArray<TSubclassOf<UGunModifier>>{nullptr, UGunGenPricedModifier::StaticClass(), nullptr}
+	                 : TArray<TSubclassOf<UGunModifier>>{nullptr, nullptr});
+	for (int32 Seed = 0; Seed < 16; ++Seed)
+	{
+		SCOPED_TRACE(Seed);
+		FRandomStream& Stream = SeedGunGeneration(Seed);
+		FRandomStream Expected = Stream;
+		int32 Cost = 0;
+		const TArray<TSubclassOf<UGunModifier>> Drawn =
+		    GetGunGen()->GetRandomModifiers(1000, Case.Chance, Cost, Case.Force);
+
+		if (Case.bWithPriced)
+		{
+			ExpectEmptyEntriesAndOnePriced(Drawn, true);
+		}
+		else
+		{
+			EXPECT_EQ(Drawn, TArray<TSubclassOf<UGunModifier>>{nullptr}) << "the forced pass draws one";
+		}
+		const bool bForced = Case.Force == EForceModifierSettings::ForceModifierTrue;
+		SkipDraws(Expected, 2 * Drawn.Num() + (bForced ? 0 : 1));
+		EXPECT_EQ(Stream.GetCurrentSeed(), Expected.GetCurrentSeed());
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Guns, GunModifierEndlessDrawTest, ::testing::ValuesIn(EndlessDrawCases),
+                         [](const ::testing::TestParamInfo<FEndlessDrawCase>& Info) { return Info.param.Name; });
 
 struct FBudgetCase
 {

@@ -15,6 +15,9 @@
 IMPLEMENT_CLASS(UGunGenPricedModifier, "/Script/KRAGameTests")
 IMPLEMENT_CLASS(AGunGenPricedBullet, "/Script/KRAGameTests")
 IMPLEMENT_CLASS(UGunGenGoldenModifier, "/Script/KRAGameTests")
+IMPLEMENT_CLASS(UGunGenExclusiveModifier, "/Script/KRAGameTests")
+IMPLEMENT_CLASS(UGunGenAppleModifier, "/Script/KRAGameTests")
+IMPLEMENT_CLASS(UGunGenBananaModifier, "/Script/KRAGameTests")
 
 int32 UGunGenGoldenModifier::NumApplied = 0;
 int32 UGunGenGoldenModifier::NumReset = 0;
@@ -22,6 +25,22 @@ int32 UGunGenGoldenModifier::NumReset = 0;
 UGunGenPricedModifier::UGunGenPricedModifier()
 {
 	ModifierName = TEXT("Priced");
+}
+
+UGunGenExclusiveModifier::UGunGenExclusiveModifier()
+{
+	ModifierName = TEXT("Exclusive");
+	CompatibilityFilters = {TEXT("Exclusive")};
+}
+
+UGunGenAppleModifier::UGunGenAppleModifier()
+{
+	ModifierName = TEXT("Xapple");
+}
+
+UGunGenBananaModifier::UGunGenBananaModifier()
+{
+	ModifierName = TEXT("YBanana");
 }
 
 UGunGenGoldenModifier::UGunGenGoldenModifier()
@@ -51,6 +70,8 @@ FRuntimeFloatCurve FlatCurve(float Value)
 }
 } // namespace
 
+GunGenTestWorld::GunGenTestWorld() : PointsToDeductGuard(KRAGame::CVarNumPointsToDeduct.AsVariable()) {}
+
 void GunGenTestWorld::SetUp()
 {
 	ASSERT_TRUE(StartEngine(UKRAGGameInstance::StaticClass(), GetGameModeClass(), TEXT("/Game/Levels/Floor")));
@@ -60,7 +81,6 @@ void GunGenTestWorld::SetUp()
 
 void GunGenTestWorld::TearDown()
 {
-	SetPointsToDeduct(5);
 	SetPrices(0, 0);
 	KRAGame::bGunSetupEnabled = true;
 	FGameEngineFixture::TearDown();

@@ -3,6 +3,7 @@
 #include "Guns/BulletBase.h"
 #include "Guns/GunModifier.h"
 #include "Support/GameEngineFixture.h"
+#include "Support/ScopedConsoleVariable.h"
 
 class AKRAGameGameModeBase;
 class UBulletTypesDataAsset;
@@ -19,6 +20,32 @@ class UGunGenPricedModifier : public UGunModifier
 
 public:
 	UGunGenPricedModifier();
+};
+
+// A modifier that no other of its class may join, for lists that hold it several times.
+class UGunGenExclusiveModifier : public UGunModifier
+{
+	DECLARE_CLASS_BODY(UGunGenExclusiveModifier, UGunModifier)
+
+public:
+	UGunGenExclusiveModifier();
+};
+
+// Two modifiers whose names sort apart only when the case is ignored: "apple" before "Banana".
+class UGunGenAppleModifier : public UGunModifier
+{
+	DECLARE_CLASS_BODY(UGunGenAppleModifier, UGunModifier)
+
+public:
+	UGunGenAppleModifier();
+};
+
+class UGunGenBananaModifier : public UGunModifier
+{
+	DECLARE_CLASS_BODY(UGunGenBananaModifier, UGunModifier)
+
+public:
+	UGunGenBananaModifier();
 };
 
 // A bullet whose cost each test sets on its default object; it adds no word to the gun's name.
@@ -46,6 +73,7 @@ public:
 class GunGenTestWorld : public FGameEngineFixture
 {
 protected:
+	GunGenTestWorld();
 	void SetUp() override;
 	void TearDown() override;
 	virtual UClass* GetGameModeClass() const;
@@ -69,6 +97,10 @@ protected:
 
 	// A bare gun on a pawn of its own in the floor's world.
 	UGunComponent* SpawnGun();
+
+private:
+	// Tests change how many points a template loses; the next test finds the value as this one did.
+	FScopedConsoleVariable PointsToDeductGuard;
 };
 
 // Advances a stream by a number of draws.

@@ -146,6 +146,28 @@ TEST_F(GunGenerationTest, GenerationPinsEveryDrawStatAndTheName)
 	EXPECT_EQ(NumGunChanges, 1);
 }
 
+// The same seed, written out: what the project's content gives on every machine and build.
+TEST_F(GunGenerationTest, SeedElevenOnTheFirstFloorIsALuckyPistol)
+{
+	SeedGunGeneration(11);
+	Gun->SetGunArchetype(GetArchetype(0), false);
+
+	EXPECT_TRUE(Gun->GetGunName().Equals(TEXT("Extended Plain Lucky Pistol"), ESearchCase::CaseSensitive))
+	    << *Gun->GetGunName();
+	EXPECT_EQ(Gun->GunPoints, 11);
+	EXPECT_EQ(Gun->MaxAmmo, 40);
+	EXPECT_EQ(Gun->MaxLoadedAmmo, 11);
+	EXPECT_EQ(Gun->NumProjectiles, 1);
+	EXPECT_FLOAT_EQ(Gun->ReloadTime, 1.15f);
+	EXPECT_FLOAT_EQ(Gun->FireRate, 3.25f);
+	EXPECT_FLOAT_EQ(Gun->AccuracyAngle, 2.8f);
+	EXPECT_FLOAT_EQ(Gun->DamageMultiplier, 1.1f);
+	ASSERT_EQ(Gun->GetModifierClasses().Num(), 1);
+	EXPECT_EQ(ClassNameOf(Gun->GetModifierClasses()[0]), FString(TEXT("BP_LuckyModifier_C")));
+	ASSERT_EQ(Gun->BulletTypes.Num(), 1);
+	EXPECT_EQ(Gun->BulletTypes[0]->GetName(), FString(TEXT("BP_PlainBullet_C")));
+}
+
 TEST_F(GunGenerationTest, ModifiersAreNamedInOrderOfTheirNamesWithoutTheFirstLetter)
 {
 	UseFlatDifficulty(10, 0, 1.0e9f);
@@ -170,6 +192,22 @@ TEST_F(GunGenerationTest, ModifiersAreNamedInOrderOfTheirNamesWithoutTheFirstLet
 	}
 }
 
+TEST_F(GunGenerationTest, ModifierNamesSortWhateverTheirCase)
+{
+	UseFlatDifficulty(10, 0, 1.0e9f);
+	UseModifiers({UGunGenBananaModifier::StaticClass(), UGunGenAppleModifier::StaticClass()});
+	for (const int32 Seed : {1, 2, 3, 4})
+	{
+		SCOPED_TRACE(Seed);
+		SeedGunGeneration(Seed);
+		Gun->SetGunArchetype(GetArchetype(0), false);
+		EXPECT_EQ(Gun->GetModifierClasses(), (TArray<TSubclassOf<UGunModifier>>{UGunGenAppleModifier::StaticClass(),
+		                                                                        UGunGenBananaModifier::StaticClass()}));
+		EXPECT_TRUE(Gun->GetGunName().EndsWith(TEXT(" Xapple YBanana Pistol"), ESearchCase::CaseSensitive))
+		    << *Gun->GetGunName();
+	}
+}
+
 TEST_F(GunGenerationTest, GunWithoutAnyWordIsStandardIssue)
 {
 	Gun->SetGunArchetype(UsePlainArchetype(TEXT("Pistol")), false);
@@ -190,16 +228,56 @@ TEST_F(GunGenerationTest, MissingContentLeavesTheGunUngeneratedOrUnmodified)
 	Gun->SetGunArchetype(GetArchetype(0), false);
 	EXPECT_TRUE(Gun->IsInitialized());
 	EXPECT_TRUE(Gun->GetModifierClasses().IsEmpty());
-
-	UseModifiers({nullptr, UGunGenGoldenModifier::StaticClass(), nullptr});
-	Gun->SetGunArchetype(GetArchetype(0), false);
-	EXPECT_EQ(Gun->GetModifierClasses(), TArray<TSubclassOf<UGunModifier>>{UGunGenGoldenModifier::StaticClass()});
-	EXPECT_EQ(NumGunChanges, 2);
+	EXPECT_EQ(NumGunChanges, 1);
 
 	UGunComponent* Loose = NewObject<UGunComponent>();
 	Loose->SetGunArchetype(GetArchetype(0), false);
 	EXPECT_FALSE(Loose->IsInitialized()) << "outside a world of the game's game mode";
 	Loose->MarkPendingKill();
+}
+
+TEST_F(GunGenerationTest, DrawnEmptyEntriesAreKeptFirstAndMakeNeitherModifierNorWord)
+{
+	UseFlatDifficulty(10, 0, 1.0e9f);
+	UseModifiers({nullptr, UGunGenGoldenModifier::StaticClass()});
+	UGunComponent* Copy = SpawnGun();
+	for (const int32 Seed : {1, 2, 3, 4})
+	{
+		SCOPED_TRACE(Seed);
+		SeedGunGeneration(Seed);
+		Gun->SetGunArchetype(GetArchetype(0), false);
+
+		// The empty entry is drawn on every pass once the golden modifier is taken, and its empty key sorts first.
+		const TArray<TSubclassOf<UGunModifier>>& Classes = Gun->GetModifierClasses();
+		ASSERT_GE(Classes.Num(), 2);
+		EXPECT_EQ(Classes.Last().Get(), UGunGenGoldenModifier::StaticClass());
+		for (int32 Index = 0; Index + 1 < Classes.Num(); ++Index)
+		{
+			EXPECT_FALSE(Classes[Index]) << Index;
+		}
+		ASSERT_EQ(Gun->GetModifiers().Num(), 1);
+		EXPECT_EQ(Gun->GetModifiers()[0]->GetClass(), UGunGenGoldenModifier::StaticClass());
+		const FString& Name = Gun->GetGunName();
+		EXPECT_TRUE(Name.EndsWith(TEXT(" Golden Pistol"), ESearchCase::CaseSensitive)) << *Name;
+		EXPECT_EQ(Name.Find(TEXT("Golden")), Name.Find(TEXT("Golden"), ESearchCase::CaseSensitive, ESearchDir::FromEnd))
+		    << *Name;
+
+		Copy->CopyGunFrom(Gun);
+		EXPECT_EQ(Copy->GetModifierClasses(), Classes);
+		EXPECT_EQ(Copy->GetModifiers().Num(), 1);
+	}
+}
+
+TEST_F(GunGenerationTest, GunWithOnlyEmptyModifierEntriesIsNotStandardIssue)
+{
+	FGunArchetype Archetype = UsePlainArchetype(TEXT("Pistol"));
+	Archetype.ForceModifierSettings = EForceModifierSettings::ForceModifierTrue;
+	UseModifiers({nullptr});
+	GetGunGen()->GunModifierChanceDecay = 1.0f;
+	Gun->SetGunArchetype(Archetype, false);
+	EXPECT_EQ(Gun->GetModifierClasses(), TArray<TSubclassOf<UGunModifier>>{nullptr});
+	EXPECT_TRUE(Gun->GetModifiers().IsEmpty());
+	EXPECT_TRUE(Gun->GetGunName().Equals(TEXT("Pistol"), ESearchCase::CaseSensitive)) << *Gun->GetGunName();
 }
 
 TEST_F(GunGenerationTest, SetupSwitchOffDrawsAndNamesButLeavesTheGunAlone)
@@ -338,6 +416,26 @@ TEST_P(GunRarityTest, RarityNameAndColourFollowThePointsInTheFloorsRange)
 
 INSTANTIATE_TEST_SUITE_P(Guns, GunRarityTest, ::testing::ValuesIn(RarityCases),
                          [](const ::testing::TestParamInfo<FRarityCase>& Info) { return Info.param.Name; });
+
+TEST_F(GunRarityWorld, PositionIsTakenInDoublePrecisionAgainstTheFloatChance)
+{
+	// Points 0 to 10 on every floor; 7 of 10 is 0.7 exactly as a double, just above the float 0.7.
+	UseFlatDifficulty(5, 5, 0.0f);
+	GetGameMode()->CommonGunChance = 0.7f;
+	GetGameMode()->RareGunChance = 0.2f;
+	const struct
+	{
+		int32 GunPoints;
+		EGunRarity Expected;
+	} Cases[] = {{6, EGunRarity::Common}, {7, EGunRarity::Rare}, {9, EGunRarity::Epic}};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.GunPoints);
+		Gun->GunPoints = Case.GunPoints;
+		Gun->BroadcastGunChanged();
+		EXPECT_EQ(Gun->CalcRarity(), Case.Expected);
+	}
+}
 
 TEST_F(GunRarityWorld, RarityIsCachedPerFloorUntilTheGunChanges)
 {

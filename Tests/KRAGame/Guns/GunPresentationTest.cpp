@@ -234,18 +234,16 @@ TEST_F(GunPresentationTest, MuzzleLightIsSetUpDarkAndStartsEachFlashAtTheMuzzle)
 
 TEST_F(GunPresentationTest, OverridingModifiersAreAveragedInLinearColour)
 {
-	const FColor Red(255, 0, 0, 255);
-	const FColor Blue(0, 0, 255, 255);
-	AddFlashOverride(Red, 20.0f, 0.1f);
+	AddFlashOverride(FColor(200, 100, 50, 255), 20.0f, 0.1f);
 	Gun->AddModifier(UGunModifier::StaticClass());
-	AddFlashOverride(Blue, 60.0f, 0.3f);
+	AddFlashOverride(FColor(40, 180, 120, 255), 60.0f, 0.3f);
 	Presenter->MuzzleFlash->BlendModifierFlashInfo(Gun);
 
 	const FGunMuzzleFlashInfo& Info = Presenter->MuzzleFlash->GetFlashInfo();
 	EXPECT_FLOAT_EQ(Info.Intensity, 40.0f);
 	EXPECT_FLOAT_EQ(Info.FadeOutTime, 0.2f);
-	EXPECT_EQ(Info.Color, ((FLinearColor(Red) + FLinearColor(Blue)) / 2.0f).ToFColor(true));
-	EXPECT_GT(Info.Color.R, 127) << "halfway in linear light is brighter than halfway in sRGB steps";
+	// Halfway in linear light, not halfway in sRGB steps, which would be (120, 140, 85).
+	EXPECT_EQ(Info.Color, FColor(149, 147, 93, 255));
 	EXPECT_FLOAT_EQ(Presenter->MuzzleFlash->GetRemainingFlashTime(), 0.2f);
 }
 

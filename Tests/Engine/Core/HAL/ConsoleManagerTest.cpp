@@ -1,6 +1,27 @@
 #include "HAL/IConsoleManager.h"
+#include "Support/ScopedConsoleVariable.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+namespace
+{
+TAutoConsoleVariable<int32> GGuardedCount(TEXT("Test.Console.Guarded.Count"), 3, TEXT(""));
+TAutoConsoleVariable<float> GGuardedScale(TEXT("Test.Console.Guarded.Scale"), 0.1f, TEXT(""));
+TAutoConsoleVariable<FString> GGuardedLabel(TEXT("Test.Console.Guarded.Label"), FString(), TEXT(""));
+
+// Changes the variables under guards, then fails a fatal assertion on purpose.
+void ChangeGuardedVariablesThenFail()
+{
+	const FScopedConsoleVariable CountGuard(GGuardedCount.AsVariable());
+	const FScopedConsoleVariable ScaleGuard(GGuardedScale.AsVariable());
+	const FScopedConsoleVariable LabelGuard(GGuardedLabel.AsVariable());
+	GGuardedCount->Set(TEXT("9"), ECVF_SetByConsole);
+	GGuardedScale->Set(TEXT("7.25"), ECVF_SetByConsole);
+	GGuardedLabel->Set(TEXT("changed"), ECVF_SetByConsole);
+	ASSERT_EQ(GGuardedCount.GetValueOnGameThread(), 3) << "fails on purpose";
+}
+} // namespace
 
 TEST(ConsoleManagerTest, FindsVariablesByNameIgnoringCase)
 {
@@ -137,4 +158,17 @@ TEST(ConsoleManagerTest, VisitsObjectsByPrefixInNameOrder)
 	EXPECT_STREQ(*Names[0], "Test.Each.A");
 	EXPECT_STREQ(*Names[1], "Test.Each.B");
 	EXPECT_STREQ(*Names[2], "Test.Each.C");
+}
+
+TEST(ConsoleManagerTest, AScopedGuardRestoresTheValueAndSetterEvenWhenAnAssertionFails)
+{
+	EXPECT_FATAL_FAILURE(ChangeGuardedVariablesThenFail(), "fails on purpose");
+	EXPECT_EQ(GGuardedCount.GetValueOnGameThread(), 3);
+	EXPECT_EQ(GGuardedScale.GetValueOnGameThread(), 0.1f);
+	EXPECT_STREQ(*GGuardedLabel.GetValueOnGameThread(), "");
+	for (IConsoleVariable* Variable :
+	     {GGuardedCount.AsVariable(), GGuardedScale.AsVariable(), GGuardedLabel.AsVariable()})
+	{
+		EXPECT_EQ(Variable->GetFlags() & ECVF_SetByMask, ECVF_SetByConstructor);
+	}
 }

@@ -3,12 +3,11 @@
 #include "Engine/Core/Misc/TempDirectory.h"
 #include "Math/RandomStream.h"
 #include "Misc/FileHelper.h"
+#include "Support/ScopedFileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,30 +50,6 @@ FString JoinArray(const FConfigFile& File, const TCHAR* Section, const TCHAR* Ke
 	return FString::Join(Values, "|");
 }
 
-// Caps the size of the files this process writes, so that a write fails even for the superuser.
-class FScopedFileSizeLimit
-{
-public:
-	explicit FScopedFileSizeLimit(rlim_t Bytes) : PreviousHandler(std::signal(SIGXFSZ, SIG_IGN))
-	{
-		::getrlimit(RLIMIT_FSIZE, &Saved);
-		rlimit Limited = Saved;
-		Limited.rlim_cur = Bytes;
-		::setrlimit(RLIMIT_FSIZE, &Limited);
-	}
-	~FScopedFileSizeLimit()
-	{
-		::setrlimit(RLIMIT_FSIZE, &Saved);
-		std::signal(SIGXFSZ, PreviousHandler);
-	}
-	FScopedFileSizeLimit(const FScopedFileSizeLimit&) = delete;
-	FScopedFileSizeLimit& operator=(const FScopedFileSizeLimit&) = delete;
-
-private:
-	rlimit Saved = {};
-	void (*PreviousHandler)(int);
-};
-
 FString LoadText(const FString& Filename)
 {
 	FString Text;
@@ -107,6 +82,102 @@ TEST(ConfigFileTest, ParsesTheDialect)
 	TArray<FString> Cleared;
 	EXPECT_FALSE(File.GetArray("Section With Spaces", "Cleared", Cleared));
 	EXPECT_FALSE(File.IsDirty());
+}
+
+TEST(ConfigFileTest, ReadsTheSameFileWhateverItsLineEndsAndByteOrderMark)
+{
+	FConfigFile Expected;
+	ASSERT_TRUE(Expected.ParseText(SampleIni));
+	const auto WithLineEnds = [](const char* LineEnd)
+	{
+		std::string Text;
+		for (const char Character : std::string(SampleIni))
+		{
+			Text += Character == '\n' ? std::string(LineEnd) : std::string(1, Character);
+		}
+		return Text;
+	};
+	const std::string ByteOrderMark = "\xEF\xBB\xBF";
+	const struct
+	{
+		const char* Name;
+		std::string Text;
+	} Cases[] = {
+	    {"CarriageReturnOnly", WithLineEnds("\r")},
+	    {"CarriageReturnLineFeed", WithLineEnds("\r\n")},
+	    {"ByteOrderMark", ByteOrderMark + SampleIni},
+	    {"ByteOrderMarkAndCarriageReturns", ByteOrderMark + WithLineEnds("\r")},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FConfigFile File;
+		ASSERT_TRUE(File.ParseText(FString(Case.Text)));
+		EXPECT_EQ(File.GetSectionNames(), Expected.GetSectionNames());
+		EXPECT_STREQ(*File.ToText(), *Expected.ToText());
+		EXPECT_STREQ(*GetStringOrEmpty(File, "/Script/Engine.Engine", "GameName"), "Kra Game");
+	}
+	// A lone CR ends a line; a value holds one only as an escape inside quotes.
+	FConfigFile File;
+	ASSERT_TRUE(File.ParseText("[S]\rA=1\rB=\"x\\ry\"\r"));
+	EXPECT_STREQ(*GetStringOrEmpty(File, "S", "A"), "1");
+	EXPECT_STREQ(*GetStringOrEmpty(File, "S", "B"), "x\ry");
+}
+
+TEST(ConfigFileTest, LargeSectionsRoundTrip)
+{
+	// Thousands of keys, each set and then set again under another case, a long array built with and without
+	// duplicates, and removals near the end: what a large user settings file holds.
+	constexpr int32 Count = 5000;
+	std::string Text = "[Large]\n";
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		const std::string Number = std::to_string(Index);
+		Text += "Key" + Number + "=v" + Number + "\n";
+		Text += "+List=item" + std::to_string(Index % 100) + "\n";
+		Text += "+List=ITEM" + std::to_string(Index % 100) + "\n";
+		Text += ".Repeated=x\n";
+		Text += "KEY" + Number + "=w" + Number + "\n";
+		if (Index % 2 == 1)
+		{
+			Text += "!key" + Number + "=cleared\n";
+		}
+		if (Index >= Count - 50)
+		{
+			Text += "-List=item" + std::to_string(Index % 100) + "\n";
+		}
+	}
+	FConfigFile Parsed;
+	ASSERT_TRUE(Parsed.ParseText(FString(Text)));
+
+	const FTempDirectory Directory("config-large");
+	const FString Filename = Directory.File("Large.ini");
+	ASSERT_TRUE(Parsed.Write(Filename));
+	FConfigFile Loaded;
+	ASSERT_TRUE(Loaded.Read(Filename));
+	EXPECT_STREQ(*Loaded.ToText(), *Parsed.ToText());
+
+	for (const int32 Index : {0, 1, 2, Count - 2, Count - 1})
+	{
+		SCOPED_TRACE(Index);
+		FString Value;
+		const bool bFound = Loaded.GetString("Large", FString::Printf("Key%d", Index), Value);
+		EXPECT_EQ(bFound, Index % 2 == 0);
+		EXPECT_STREQ(*Value, Index % 2 == 0 ? *FString::Printf("w%d", Index) : "");
+	}
+	TArray<FString> List;
+	ASSERT_TRUE(Loaded.GetArray("Large", "List", List));
+	// Values compare case-sensitively: "ITEM<n>" is a value of its own and outlives the removal of "item<n>".
+	ASSERT_EQ(List.Num(), 150);
+	for (int32 Index = 0; Index < 50; ++Index)
+	{
+		EXPECT_STREQ(*List[2 * Index], *FString::Printf("item%d", Index));
+		EXPECT_STREQ(*List[2 * Index + 1], *FString::Printf("ITEM%d", Index));
+		EXPECT_STREQ(*List[100 + Index], *FString::Printf("ITEM%d", 50 + Index));
+	}
+	TArray<FString> Repeated;
+	EXPECT_TRUE(Loaded.GetArray("Large", "Repeated", Repeated));
+	EXPECT_EQ(Repeated.Num(), Count);
 }
 
 TEST(ConfigFileTest, TypedGettersRefuseUnreadableValues)

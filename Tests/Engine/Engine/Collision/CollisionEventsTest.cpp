@@ -326,10 +326,15 @@ TEST_F(SpawnCollisionTest, SpawnHonoursTheCollisionHandlingMethod)
 	};
 	const FVector Inside(80, 0, 0);
 	const FVector Outside(300, 0, 0);
+	// Overlapping the wall by less than the resting tolerance is touching, not colliding; by more, it collides.
+	const FVector Resting(WallExtent + BoxExtent - 0.005f, 0, 0);
+	const FVector JustInside(WallExtent + BoxExtent - 0.05f, 0, 0);
 	const FCase Cases[] = {
 	    {EMethod::Undefined, Inside, false, false},
 	    {EMethod::DontSpawnIfColliding, Inside, false, false},
 	    {EMethod::DontSpawnIfColliding, Outside, true, false},
+	    {EMethod::DontSpawnIfColliding, Resting, true, false},
+	    {EMethod::DontSpawnIfColliding, JustInside, false, false},
 	    {EMethod::AlwaysSpawn, Inside, true, false},
 	    {EMethod::AdjustIfPossibleButAlwaysSpawn, Inside, true, true},
 	    {EMethod::AdjustIfPossibleButDontSpawnIfColliding, Inside, true, true},

@@ -295,6 +295,105 @@ TEST_F(CollisionQueryTest, SweepAlongAFaceItTouchesIsNotBlocked)
 	EXPECT_FALSE(Hit.bStartPenetrating);
 }
 
+// Floors of extent 50 side by side along the turned X axis, tops at the same height: a shape resting on them, or
+// skimming the top from outside, only touches them and slides on; raised by a unit, the second floor is a step
+// that stops it.
+TEST_F(CollisionQueryTest, ShapeSlidingOnFlushFloorsCrossesTheSeamAndEdges)
+{
+	struct FCase
+	{
+		const TCHAR* Name;
+		FCollisionShape Shape;
+		float Yaw;
+		float StartX;
+		float Rise;
+	};
+	const FCollisionShape Box = FCollisionShape::MakeBox(FVector(10));
+	const FCollisionShape Capsule = FCollisionShape::MakeCapsule(10.0f, 40.0f);
+	const FCollisionShape Sphere = FCollisionShape::MakeSphere(10.0f);
+	const FCase Cases[] = {
+	    {TEXT("box across the seam"), Box, 0.0f, -20.0f, 0.0f},
+	    {TEXT("box across a turned seam"), Box, 37.0f, -20.0f, 0.0f},
+	    {TEXT("box onto the top from outside"), Box, 0.0f, -200.0f, 0.0f},
+	    {TEXT("capsule across the seam"), Capsule, 0.0f, -20.0f, 0.0f},
+	    {TEXT("capsule across a turned seam"), Capsule, 37.0f, -20.0f, 0.0f},
+	    {TEXT("capsule onto the top from outside"), Capsule, 0.0f, -200.0f, 0.0f},
+	    {TEXT("sphere across a turned seam"), Sphere, 37.0f, -20.0f, 0.0f},
+	    {TEXT("box against a step"), Box, 0.0f, -20.0f, 1.0f},
+	    {TEXT("capsule against a turned step"), Capsule, 37.0f, -20.0f, 1.0f},
+	    {TEXT("sphere against a step"), Sphere, 0.0f, -20.0f, 1.0f},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FCollisionTestWorld Floors;
+		const FRotator Rotation(0.0f, Case.Yaw, 0.0f);
+		const FVector Along = Rotation.RotateVector(FVector::ForwardVector);
+		const FName BlockAll = UCollisionProfile::BlockAll_ProfileName;
+		Floors.SpawnBox(TEXT("FloorA"), FVector::ZeroVector, FVector(WallExtent), BlockAll, Rotation);
+		ABoxTestActor* FloorB = Floors.SpawnBox(TEXT("FloorB"), Along * 2.0f * WallExtent + FVector(0, 0, Case.Rise),
+		                                        FVector(WallExtent), BlockAll, Rotation);
+		const FVector Resting(0.0f, 0.0f, WallExtent + Case.Shape.GetExtent().Z);
+		const FVector Start = Resting + Along * Case.StartX;
+		const FVector End = Resting + Along * 3.0f * WallExtent;
+
+		FHitResult Hit;
+		const bool bBlocked =
+		    Floors.Get()->SweepSingleByChannel(Hit, Start, End, Rotation.Quaternion(), ECC_WorldDynamic, Case.Shape);
+		if (Case.Rise == 0.0f)
+		{
+			EXPECT_FALSE(bBlocked) << Case.Name << ": stopped at " << *Hit.Location.ToString() << " facing "
+			                       << *Hit.ImpactNormal.ToString();
+			continue;
+		}
+		ASSERT_TRUE(bBlocked) << Case.Name;
+		EXPECT_EQ(Hit.GetActor(), FloorB) << Case.Name;
+		EXPECT_FALSE(Hit.bStartPenetrating) << Case.Name;
+		EXPECT_LT((Hit.ImpactNormal | Along), -0.4f) << Case.Name;
+	}
+}
+
+// A trigger and a wall sharing the face a query enters: the touch comes before the block whichever was made first.
+TEST_F(CollisionQueryTest, TouchAndBlockEnteredTogetherAnswerAlikeInEitherCreationOrder)
+{
+	Wall->SetActorEnableCollision(false);
+	for (const bool bBlockerFirst : {true, false})
+	{
+		FCollisionTestWorld Scene;
+		const auto SpawnBlocker = [&Scene]() {
+			return Scene.SpawnBox(TEXT("Blocker"), FVector::ZeroVector, FVector(50),
+			                      UCollisionProfile::BlockAll_ProfileName);
+		};
+		ABoxTestActor* Blocker = bBlockerFirst ? SpawnBlocker() : nullptr;
+		ABoxTestActor* Trigger = Scene.SpawnBox(TEXT("Trigger"), FVector(0, 0, 0), FVector(50));
+		Blocker = Blocker ? Blocker : SpawnBlocker();
+		const char* Order = bBlockerFirst ? "blocker first" : "trigger first";
+
+		TArray<FHitResult> Hits;
+		EXPECT_TRUE(
+		    Scene.Get()->LineTraceMultiByChannel(Hits, FVector(-200, 0, 0), FVector(200, 0, 0), ECC_WorldDynamic))
+		    << Order;
+		ASSERT_EQ(Hits.Num(), 2) << Order;
+		EXPECT_EQ(Hits[0].GetActor(), Trigger) << Order;
+		EXPECT_FALSE(Hits[0].bBlockingHit) << Order;
+		EXPECT_EQ(Hits[1].GetActor(), Blocker) << Order;
+		EXPECT_TRUE(Hits[1].bBlockingHit) << Order;
+		EXPECT_EQ(Hits[0].Time, Hits[1].Time) << Order;
+
+		EXPECT_TRUE(Scene.Get()->SweepMultiByChannel(Hits, FVector(-200, 0, 0), FVector(200, 0, 0), FQuat::Identity,
+		                                             ECC_WorldDynamic, FCollisionShape::MakeSphere(10.0f)))
+		    << Order;
+		ASSERT_EQ(Hits.Num(), 2) << Order;
+		EXPECT_EQ(Hits[0].GetActor(), Trigger) << Order;
+		EXPECT_EQ(Hits[1].GetActor(), Blocker) << Order;
+
+		FHitResult Hit;
+		ASSERT_TRUE(
+		    Scene.Get()->LineTraceSingleByChannel(Hit, FVector(-200, 0, 0), FVector(200, 0, 0), ECC_WorldDynamic))
+		    << Order;
+		EXPECT_EQ(Hit.GetActor(), Blocker) << Order;
+	}
+}
+
 TEST_F(CollisionQueryTest, StaticMeshCollidesAsItsBoundingBox)
 {
 	Wall->SetActorEnableCollision(false);

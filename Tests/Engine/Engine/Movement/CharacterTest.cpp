@@ -1,4 +1,5 @@
 #include "GameFramework/Character.h"
+#include "Components/CapsuleComponent.h"
 #include "CoreUObject.h"
 #include "GameFramework/CharacterMovementComponent.h"
 
@@ -45,8 +46,12 @@ TEST(CharacterTest, OwnsAWalkingMovementComponentThatASubclassMaySwap)
 		EXPECT_EQ(Movement->GetFName(), FName(TEXT("CharMoveComp")));
 		EXPECT_EQ(Movement->GetOuter(), Character);
 		EXPECT_EQ(Movement->MaxWalkSpeed, 600.0f);
-		Movement->MaxWalkSpeed = 250.0f;
-		EXPECT_EQ(Movement->GetMaxSpeed(), 250.0f);
+		// The capsule is the root, and what the movement moves.
+		EXPECT_EQ(Character->GetRootComponent(), Character->GetCapsuleComponent());
+		EXPECT_EQ(Character->GetCapsuleComponent()->GetFName(), FName(TEXT("CollisionCylinder")));
+		EXPECT_EQ(Movement->GetUpdatedComponent(), Character->GetCapsuleComponent());
+		EXPECT_EQ(Movement->GetCharacterOwner(), Character);
+		EXPECT_EQ(Character->GetCapsuleComponent()->GetCollisionObjectType(), ECC_Pawn);
 		Character->MarkPendingKill();
 	}
 	CollectGarbage();

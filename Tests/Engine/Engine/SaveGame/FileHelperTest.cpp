@@ -1,8 +1,13 @@
 #include "SaveGameTestTypes.h"
 
 #include "Misc/FileHelper.h"
+#include "Support/ScopedFileSizeLimit.h"
 
+#include <fcntl.h>
 #include <filesystem>
+#include <optional>
+#include <sys/file.h>
+#include <unistd.h>
 
 // What the save-game path relies on from the file helper: whole-file replacement that never leaves a part behind.
 class FileHelperTest : public testing::Test
@@ -47,21 +52,60 @@ TEST_F(FileHelperTest, LoadRefusesMissingDirectoriesAndOversizedFiles)
 
 TEST_F(FileHelperTest, FailedSaveKeepsTheOldFileAndLeavesNoTemporary)
 {
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("old"), *Target));
 	const FString Blocked = Dir / "blocked";
 	std::filesystem::create_directory(Blocked.ToStdString());
-	EXPECT_FALSE(FFileHelper::SaveStringToFile(TEXT("new"), *Blocked));
-	EXPECT_TRUE(std::filesystem::is_directory(Blocked.ToStdString()));
-	EXPECT_EQ(ListFiles(Dir.Path()), std::vector<std::string>{"blocked"});
-
-	ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("old"), *Target));
-	std::filesystem::permissions(Dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-	if (CanCreateFileIn(Dir.Path()))
+	// Faults that bind the superuser as well as anyone.
+	const struct
 	{
-		GTEST_SKIP() << "permissions do not bind this user (running as root?)";
+		const char* Name;
+		FString Filename;
+		bool bFileSizeLimited;
+	} Cases[] = {
+	    {"DirectoryInPlaceOfTheFile", Blocked, false},
+	    {"PathThroughARegularFile", Target + TEXT("/inner.txt"), false},
+	    {"MissingDirectory", Dir / "missing/inner.txt", false},
+	    {"FileSizeLimit", Target, true},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		std::optional<FScopedFileSizeLimit> Limit;
+		if (Case.bFileSizeLimited)
+		{
+			Limit.emplace(4);
+		}
+		EXPECT_FALSE(FFileHelper::SaveStringToFile(TEXT("newer and longer"), *Case.Filename));
 	}
-	EXPECT_FALSE(FFileHelper::SaveStringToFile(TEXT("new"), *Target));
-	std::filesystem::permissions(Dir.Path(), std::filesystem::perms::owner_all);
-
+	EXPECT_TRUE(std::filesystem::is_directory(Blocked.ToStdString()));
 	EXPECT_EQ(ReadBytes(Target), "old");
 	EXPECT_EQ(ListFiles(Dir.Path()), (std::vector<std::string>{"blocked", "target.txt"}));
+}
+
+TEST_F(FileHelperTest, SaveSucceedsOverLeftoverTemporariesAndRemovesTheDeadOnes)
+{
+	// Writers killed between creating their temporary and renaming it: earlier processes that had this process's
+	// id, under the names temporaries once had, and one under today's form.
+	std::vector<std::string> Dead = {"target.txt.tmp-a1B2c3"};
+	for (int32 Counter = 0; Counter < 1024; ++Counter)
+	{
+		Dead.push_back("target.txt.tmp" + std::to_string(::getpid()) + "-" + std::to_string(Counter));
+	}
+	for (const std::string& Name : Dead)
+	{
+		WriteBytes(Dir / Name.c_str(), "partial");
+	}
+	// A writer still at work holds its temporary's lock; another file's temporary is not this file's business.
+	const FString Live = Dir / "target.txt.tmp-LiveXX";
+	WriteBytes(Live, "partial");
+	const int LiveWriter = ::open(*Live, O_RDONLY | O_CLOEXEC);
+	ASSERT_GE(LiveWriter, 0);
+	ASSERT_EQ(::flock(LiveWriter, LOCK_EX), 0);
+	WriteBytes(Dir / "other.txt.tmp-a1B2c3", "partial");
+
+	EXPECT_TRUE(FFileHelper::SaveStringToFile(TEXT("new"), *Target));
+	::close(LiveWriter);
+	EXPECT_EQ(ReadBytes(Target), "new");
+	EXPECT_EQ(ListFiles(Dir.Path()),
+	          (std::vector<std::string>{"other.txt.tmp-a1B2c3", "target.txt", "target.txt.tmp-LiveXX"}));
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/SaveGameSystem.h"
 #include "Misc/Paths.h"
+#include "Support/ScopedFileSizeLimit.h"
 
 #include <filesystem>
 #include <random>
@@ -170,20 +171,65 @@ TEST_F(SaveGameSystemTest, FailedWriteLeavesThePreviousSaveLoadable)
 	std::filesystem::create_directory(SaveGamesDir / "Blocked.sav");
 	EXPECT_FALSE(FSaveGameSystem::SaveGame(Next, TEXT("Blocked"), 0));
 	EXPECT_TRUE(std::filesystem::is_directory(SaveGamesDir / "Blocked.sav"));
-	EXPECT_EQ(ListFiles(SaveGamesDir), (std::vector<std::string>{"Blocked.sav", "Slot.sav"}));
-
-	std::filesystem::permissions(SaveGamesDir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-	if (CanCreateFileIn(SaveGamesDir))
+	// A file-size limit binds the superuser too: the write fails part-way.
 	{
-		GTEST_SKIP() << "permissions do not bind this user (running as root?)";
+		const FScopedFileSizeLimit Limit(64);
+		EXPECT_FALSE(FSaveGameSystem::SaveGame(Next, TEXT("Slot"), 0));
 	}
+	// A saved-data directory under a regular file cannot be made.
+	WriteBytes(Root / "File", "x");
+	FPaths::SetProjectSavedDir(Root / "File/Saved");
 	EXPECT_FALSE(FSaveGameSystem::SaveGame(Next, TEXT("Slot"), 0));
-	std::filesystem::permissions(SaveGamesDir, std::filesystem::perms::owner_all);
+	FPaths::SetProjectSavedDir(SavedDir);
 
 	const UTestRunSaveGame* Loaded = LoadRun(TEXT("Slot"));
 	ASSERT_NE(Loaded, nullptr);
 	ExpectSameSave(*Loaded, *Previous);
 	EXPECT_EQ(ListFiles(SaveGamesDir), (std::vector<std::string>{"Blocked.sav", "Slot.sav"}));
+}
+
+TEST_F(SaveGameSystemTest, ASaveTooLargeToLoadIsNotWritten)
+{
+	UTestRunSaveGame* Save = NewObject<UTestRunSaveGame>();
+	Save->PlayerName = TEXT("x");
+	ASSERT_TRUE(FSaveGameSystem::SaveGame(Save, TEXT("Probe"), 0));
+	const int64 Overhead = static_cast<int64>(std::filesystem::file_size(SaveGamesDir / "Probe.sav")) - 1;
+	const int64 Limit = FSaveGameSystem::MaxSaveGameFileSize;
+
+	// A name that fills the file exactly to the limit still saves and loads.
+	Save->PlayerName = FString(std::string(static_cast<size_t>(Limit - Overhead), 'a'));
+	ASSERT_TRUE(FSaveGameSystem::SaveGame(Save, TEXT("Slot"), 0));
+	EXPECT_EQ(static_cast<int64>(std::filesystem::file_size(SaveGamesDir / "Slot.sav")), Limit);
+	const UTestRunSaveGame* Full = LoadRun(TEXT("Slot"));
+	ASSERT_NE(Full, nullptr);
+	EXPECT_EQ(Full->PlayerName.Len(), Limit - Overhead);
+
+	// One character more: the file would be refused on load, so the previous one stays.
+	Save->PlayerName += TEXT("a");
+	EXPECT_FALSE(FSaveGameSystem::SaveGame(Save, TEXT("Slot"), 0));
+	const UTestRunSaveGame* Kept = LoadRun(TEXT("Slot"));
+	ASSERT_NE(Kept, nullptr);
+	EXPECT_EQ(Kept->PlayerName.Len(), Limit - Overhead);
+	EXPECT_EQ(ListFiles(SaveGamesDir), (std::vector<std::string>{"Probe.sav", "Slot.sav"}));
+}
+
+TEST_F(SaveGameSystemTest, SlotNamesLeaveRoomForTheTemporaryWithinTheNameLimit)
+{
+	const FString Longest(std::string(FSaveGameSystem::MaxSlotNameLength, 's'));
+	ASSERT_TRUE(FSaveGameSystem::SaveGame(SaveWithProgress(), Longest, 0));
+	EXPECT_NE(LoadRun(Longest), nullptr);
+	EXPECT_TRUE(FSaveGameSystem::DeleteGame(Longest, 0));
+
+	// 241 to 251 characters would fit the file's own name but never its temporary's.
+	for (const int32 Length : {FSaveGameSystem::MaxSlotNameLength + 1, 251, 252})
+	{
+		SCOPED_TRACE(Length);
+		const FString Slot(std::string(static_cast<size_t>(Length), 's'));
+		EXPECT_TRUE(FSaveGameSystem::GetSaveGamePath(Slot, 0).IsEmpty());
+		EXPECT_FALSE(FSaveGameSystem::SaveGame(SaveWithProgress(), Slot, 0));
+	}
+	EXPECT_EQ(FSaveGameSystem::MaxSlotNameLength, 240);
+	EXPECT_TRUE(ListFiles(SaveGamesDir).empty());
 }
 
 TEST_F(SaveGameSystemTest, WhatIsNotARegularFileIsNoSave)

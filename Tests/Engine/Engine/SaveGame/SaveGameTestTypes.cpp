@@ -89,15 +89,6 @@ FTestDirectory::~FTestDirectory()
 	std::filesystem::remove_all(Root, Error);
 }
 
-bool CanCreateFileIn(const std::filesystem::path& Dir)
-{
-	const std::filesystem::path Probe = Dir / "probe";
-	const bool bCreated = std::ofstream(Probe).is_open();
-	std::error_code Error;
-	std::filesystem::remove(Probe, Error);
-	return bCreated;
-}
-
 void WriteBytes(const FString& Path, const std::string& Bytes)
 {
 	std::ofstream File(Path.ToStdString(), std::ios::binary | std::ios::trunc);

@@ -75,10 +75,6 @@ private:
 	std::filesystem::path Root;
 };
 
-// Whether a new file can be created in the directory; false also tells that its permissions hold for us (they
-// do not for root).
-bool CanCreateFileIn(const std::filesystem::path& Dir);
-
 void WriteBytes(const FString& Path, const std::string& Bytes);
 std::string ReadBytes(const FString& Path);
 

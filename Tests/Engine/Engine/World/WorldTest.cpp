@@ -3,6 +3,7 @@
 #include "GameFramework/WorldSettings.h"
 #include "Kismet/GameplayStatics.h"
 #include "Support/GameEngineFixture.h"
+#include "TimerManager.h"
 #include "WorldTestTypes.h"
 
 namespace
@@ -20,7 +21,7 @@ int32 IndexOf(const FString& Entry, int32 From = 0)
 }
 
 // True when the entries appear in the log in this order.
-bool LoggedInOrder(std::initializer_list<FString> Entries)
+bool LoggedInOrder(const TArray<FString>& Entries)
 {
 	int32 Position = 0;
 	for (const FString& Entry : Entries)
@@ -133,6 +134,82 @@ TEST_F(WorldTest, ControllersTickBeforePawnsAndMovementBeforeItsPawn)
 	EXPECT_TRUE(LoggedInOrder({TEXT("Controller.Tick"), PawnName + TEXT(".Movement.Tick"), TEXT("Pawn.Tick"),
 	                           PawnName + TEXT(".Camera.Tick")}));
 	EXPECT_LT(IndexOf(TEXT("Controller.Tick")), IndexOf(Placed(0)->GetName() + TEXT(".Tick")));
+}
+
+TEST_F(WorldTest, EveryTickGroupTicksBeforeTheTimerPhase)
+{
+	// Spawned latest group first, so that the group and not the spawn order decides.
+	const ETickingGroup Groups[] = {TG_PostUpdateWork, TG_PostPhysics,  TG_EndPhysics,
+	                                TG_DuringPhysics,  TG_StartPhysics, TG_PrePhysics};
+	TArray<FString> TicksInGroupOrder;
+	for (const ETickingGroup Group : Groups)
+	{
+		ALoggingActor* Actor = GetWorld()->SpawnActor<ALoggingActor>(ALoggingActor::StaticClass());
+		ASSERT_NE(Actor, nullptr);
+		Actor->PrimaryActorTick.TickGroup = Group;
+		TicksInGroupOrder.Insert(Actor->GetName() + TEXT(".Tick"), 0);
+	}
+	// Set after a frame's timer phase, a short timer is due in the next frame.
+	RunFrames(1);
+	FTimerHandle Handle;
+	GetWorld()->GetTimerManager().SetTimer(
+	    Handle, [] { GWorldTestLog.Add(TEXT("Timer")); }, 0.001f, false);
+	GWorldTestLog.Reset();
+	RunFrames(1);
+
+	const int32 Timer = IndexOf(TEXT("Timer"));
+	ASSERT_NE(Timer, INDEX_NONE);
+	for (const FString& Tick : TicksInGroupOrder)
+	{
+		EXPECT_NE(IndexOf(Tick), INDEX_NONE) << *Tick;
+		EXPECT_LT(IndexOf(Tick), Timer) << *Tick;
+	}
+	EXPECT_TRUE(LoggedInOrder(TicksInGroupOrder));
+}
+
+TEST_F(WorldTest, TearDownEndsPlayForEveryActorBeforeAnyIsUnregisteredOrMarked)
+{
+	UEndPlayWatcher* Watcher = NewObject<UEndPlayWatcher>();
+	const TArray<AActor*> Everyone = GetWorld()->GetAllActors();
+	TArray<FString> Names;
+	TArray<UActorComponent*> Registered;
+	for (AActor* Actor : Everyone)
+	{
+		Names.Add(Actor->GetName());
+		Actor->OnEndPlay.AddDynamic(Watcher, &UEndPlayWatcher::HandleEndPlay);
+		Registered.Append(Actor->GetComponents().FilterByPredicate([](const UActorComponent* Component)
+		                                                           { return Component->IsRegistered(); }));
+	}
+	ASSERT_FALSE(Registered.IsEmpty());
+	TArray<FString> Ended;
+	TArray<FString> TornDownTooEarly;
+	Watcher->Probe = [&](AActor& Ending)
+	{
+		Ended.Add(Ending.GetName());
+		for (AActor* Actor : Everyone)
+		{
+			if (!IsValid(Actor))
+			{
+				TornDownTooEarly.Add(Actor->GetName());
+			}
+		}
+		for (UActorComponent* Component : Registered)
+		{
+			if (!Component->IsRegistered() || !IsValid(Component))
+			{
+				TornDownTooEarly.Add(Component->GetName());
+			}
+		}
+	};
+	// Travel tears the old world down; its objects are freed at the end of the frame, so only names are kept.
+	ReloadLevel();
+	Watcher->Probe = nullptr;
+	Watcher->MarkPendingKill();
+
+	Ended.Sort();
+	Names.Sort();
+	EXPECT_EQ(Ended, Names);
+	EXPECT_TRUE(TornDownTooEarly.IsEmpty()) << *FString::Join(TornDownTooEarly, TEXT(", "));
 }
 
 TEST_F(WorldTest, ComponentTickIntervalIsHonoured)

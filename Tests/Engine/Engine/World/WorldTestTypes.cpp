@@ -6,6 +6,7 @@
 IMPLEMENT_CLASS(ULoggingComponent, "/Script/EngineTests")
 IMPLEMENT_CLASS(ULoggingMovementComponent, "/Script/EngineTests")
 IMPLEMENT_CLASS(USiblingDestroyingComponent, "/Script/EngineTests")
+IMPLEMENT_CLASS(UEndPlayWatcher, "/Script/EngineTests")
 IMPLEMENT_CLASS(ALoggingActor, "/Script/EngineTests")
 IMPLEMENT_CLASS(ALoggingPawn, "/Script/EngineTests")
 IMPLEMENT_CLASS(ALoggingController, "/Script/EngineTests")
@@ -68,6 +69,14 @@ void USiblingDestroyingComponent::OnUnregister()
 	if (UActorComponent* Target = Sibling.Get())
 	{
 		Target->DestroyComponent();
+	}
+}
+
+void UEndPlayWatcher::HandleEndPlay(AActor* Actor, EEndPlayReason::Type)
+{
+	if (Probe && Actor)
+	{
+		Probe(*Actor);
 	}
 }
 

@@ -41,6 +41,19 @@ public:
 	TWeakObjectPtr<UActorComponent> Sibling;
 };
 
+// Bound to actors' OnEndPlay, hands each actor whose play ends to the probe, so that a test sees the world as that
+// EndPlay finds it.
+class UEndPlayWatcher : public UObject
+{
+	DECLARE_CLASS_BODY(UEndPlayWatcher, UObject)
+
+public:
+	UFUNCTION()
+	void HandleEndPlay(AActor* Actor, EEndPlayReason::Type Reason);
+
+	TFunction<void(AActor&)> Probe;
+};
+
 class ALoggingActor : public AActor
 {
 	DECLARE_CLASS_BODY(ALoggingActor, AActor)
