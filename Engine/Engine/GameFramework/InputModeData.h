@@ -1,8 +1,6 @@
 #pragma once
 
-#include "Components/InputComponent.h"
 #include "CoreUObject.h"
-#include "Input/InputCoreTypes.h"
 
 enum class EMouseLockMode : uint8
 {

@@ -64,14 +64,18 @@ void APlayerController::RestartLevel()
 void APlayerController::SetInputMode(const FInputModeDataBase& InData)
 {
 	InputMode = InData.GetState();
+	// The window's keys stop at the viewport while only the interface hears them.
+	UGameViewportClient* Client = GEngine ? GEngine->GameViewport.Get() : nullptr;
+	if (Client && Client->GetWorld() == GetWorld())
+	{
+		Client->SetIgnoreInput(InputMode.Mode == EInputMode::UIOnly);
+	}
 	FWidgetInputHooks::FocusWidget.ExecuteIfBound(this, InData.GetWidgetToFocus());
 }
 
-bool APlayerController::RouteKeyThroughWidgets(const FKey& Key, EInputEvent Event)
+bool APlayerController::InputKeyToWidgets(const FKey& Key, EInputEvent Event)
 {
-	const bool bHandledByWidgets =
-	    FWidgetInputHooks::RouteKey.IsBound() && FWidgetInputHooks::RouteKey.Execute(this, Key, Event);
-	return !bHandledByWidgets && InputMode.Mode != EInputMode::UIOnly;
+	return FWidgetInputHooks::RouteKey.IsBound() && FWidgetInputHooks::RouteKey.Execute(this, Key, Event);
 }
 
 void APlayerController::PostInitializeComponents()

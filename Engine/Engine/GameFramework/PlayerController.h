@@ -35,9 +35,8 @@ public:
 	// Input mode: whether the game, the interface or both hear the player, and which widget has the focus.
 	void SetInputMode(const FInputModeDataBase& InData);
 	const FInputModeState& GetInputMode() const { return InputMode; }
-	// A key of the player's passes the focused widget and its ancestors first; true when the game should still act
-	// on it.
-	bool RouteKeyThroughWidgets(const FKey& Key, EInputEvent Event);
+	// A key of the player's for the focused widget, then the widgets that hold it; true when one of them handled it.
+	bool InputKeyToWidgets(const FKey& Key, EInputEvent Event);
 
 private:
 	FInputModeState InputMode;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Components/InputComponent.h"
 #include "CoreUObject.h"
 #include "Input/InputCoreTypes.h"
 

@@ -8,16 +8,7 @@ namespace
 {
 bool IsAcceptKey(const FKey& Key)
 {
-	static const FKey AcceptKeys[] = {TEXT("Enter"), TEXT("SpaceBar"), TEXT("Virtual_Accept"),
-	                                  TEXT("Gamepad_FaceButton_Bottom")};
-	for (const FKey& AcceptKey : AcceptKeys)
-	{
-		if (Key == AcceptKey)
-		{
-			return true;
-		}
-	}
-	return false;
+	return Key == EKeys::Enter || Key == EKeys::SpaceBar || Key == EKeys::Gamepad_FaceButton_Bottom;
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "Blueprint/WidgetBlueprintLibrary.h"
 #include "Components/Button.h"
 #include "Components/TextBlock.h"
+#include "Input/InputDevice.h"
 #include "WidgetTestWorld.h"
 
 namespace
@@ -54,7 +55,7 @@ struct FRouteCase
 	const char* Name;
 	EInputMode Mode;
 	bool bMenuFocused;
-	const char* Key;
+	const TCHAR* Key;
 	bool bGameHearsIt;
 	TArray<FString> Log;
 };
@@ -62,12 +63,13 @@ struct FRouteCase
 TEST_F(FInputModeTest, ThePlayersKeysPassTheFocusedWidgetsBeforeTheGameAsTheModeAllows)
 {
 	const FRouteCase Cases[] = {
-	    {"game only, nothing focused", EInputMode::GameOnly, false, "Escape", true, {}},
-	    {"game and interface, handled", EInputMode::GameAndUI, true, "Escape", false, {TEXT("Menu:Key Escape")}},
-	    {"game and interface, unhandled", EInputMode::GameAndUI, true, "W", true, {TEXT("Menu:Key W")}},
-	    {"interface only, unhandled", EInputMode::UIOnly, true, "W", false, {TEXT("Menu:Key W")}},
-	    {"interface only, nothing focused", EInputMode::UIOnly, false, "W", false, {}},
+	    {"game only, nothing focused", EInputMode::GameOnly, false, TEXT("Escape"), true, {}},
+	    {"game and interface, handled", EInputMode::GameAndUI, true, TEXT("Escape"), false, {TEXT("Menu:Key Escape")}},
+	    {"game and interface, unhandled", EInputMode::GameAndUI, true, TEXT("W"), true, {TEXT("Menu:Key W")}},
+	    {"interface only, unhandled", EInputMode::UIOnly, true, TEXT("W"), false, {TEXT("Menu:Key W")}},
+	    {"interface only, nothing focused", EInputMode::UIOnly, false, TEXT("W"), false, {}},
 	};
+	FInputDevice Device(Player);
 	for (const FRouteCase& Case : Cases)
 	{
 		UWidget* Focus = Case.bMenuFocused ? Menu : nullptr;
@@ -84,34 +86,43 @@ TEST_F(FInputModeTest, ThePlayersKeysPassTheFocusedWidgetsBeforeTheGameAsTheMode
 			break;
 		}
 		GWidgetLog.Empty();
-		EXPECT_EQ(Player->RouteKeyThroughWidgets(FKey(Case.Key), IE_Pressed), Case.bGameHearsIt) << Case.Name;
+		Device.PressKey(FKey(Case.Key));
+		EXPECT_EQ(Player->IsInputKeyDown(FKey(Case.Key)), Case.bGameHearsIt) << Case.Name;
 		EXPECT_EQ(GWidgetLog, Case.Log) << Case.Name;
+		Player->FlushPressedKeys();
+		TestWorld.StepFrames(1);
 	}
 }
 
 TEST_F(FInputModeTest, AMenuTakesTheInputWhileOnTheScreenAndGivesItBackWhenItCloses)
 {
+	FInputDevice Device(Player);
 	UMenuTestWidget* PauseMenu = CreateWidget<UMenuTestWidget>(Player, UMenuTestWidget::StaticClass());
 	PauseMenu->AddToPlayerScreen(1);
 	EXPECT_EQ(Player->GetInputMode().Mode, EInputMode::UIOnly);
 	EXPECT_TRUE(PauseMenu->HasUserFocus(Player));
 	EXPECT_TRUE(Player->bShowMouseCursor);
 
-	EXPECT_FALSE(Player->RouteKeyThroughWidgets(FKey(TEXT("W")), IE_Pressed));
+	EXPECT_FALSE(Device.PressKey(EKeys::W));
+	EXPECT_FALSE(Player->IsInputKeyDown(EKeys::W));
 	EXPECT_TRUE(PauseMenu->IsInViewport());
-	EXPECT_FALSE(Player->RouteKeyThroughWidgets(FKey(TEXT("Escape")), IE_Pressed));
+	EXPECT_TRUE(Device.PressKey(EKeys::Escape));
+	EXPECT_FALSE(Player->IsInputKeyDown(EKeys::Escape));
 	EXPECT_FALSE(PauseMenu->IsInViewport());
 	EXPECT_EQ(Player->GetInputMode().Mode, EInputMode::GameOnly);
 	EXPECT_EQ(FWidgetUser::Get().GetFocusedWidget(), nullptr);
 	EXPECT_FALSE(Player->bShowMouseCursor);
-	EXPECT_TRUE(Player->RouteKeyThroughWidgets(FKey(TEXT("Escape")), IE_Pressed));
+
+	EXPECT_TRUE(Device.PressKey(EKeys::W));
+	EXPECT_TRUE(Player->IsInputKeyDown(EKeys::W));
 }
 
 TEST_F(FInputModeTest, ReleasedKeysReachTheWidgetsToo)
 {
+	FInputDevice Device(Player);
 	UWidgetBlueprintLibrary::SetInputMode_UIOnlyEx(Player, Menu->Button);
-	EXPECT_FALSE(Player->RouteKeyThroughWidgets(FKey(TEXT("Enter")), IE_Pressed));
-	EXPECT_FALSE(Player->RouteKeyThroughWidgets(FKey(TEXT("Enter")), IE_Released));
+	EXPECT_TRUE(Device.PressKey(EKeys::Enter));
+	EXPECT_TRUE(Device.ReleaseKey(EKeys::Enter));
 	EXPECT_EQ(Menu->ButtonClickCount, 1);
 }
 } // namespace
