@@ -13,6 +13,8 @@
 IMPLEMENT_CLASS(UWorld, "/Script/Engine")
 
 FWorldDelegates::FWorldPostActorTick FWorldDelegates::OnWorldPostActorTick;
+FWorldDelegates::FWorldTickEnd FWorldDelegates::OnWorldTickEnd;
+FWorldDelegates::FWorldCleanup FWorldDelegates::OnWorldCleanup;
 
 UWorld* UWorld::CreateWorld(UGameInstance* GameInstance, const FString& PackageName)
 {
@@ -145,6 +147,7 @@ void UWorld::Tick(float DeltaSeconds)
 		Level->CompactActors();
 	}
 	FWorldDelegates::OnWorldPostActorTick.Broadcast(this, bPaused ? LEVELTICK_PauseTick : LEVELTICK_All, DeltaSeconds);
+	FWorldDelegates::OnWorldTickEnd.Broadcast(this, DeltaSeconds);
 }
 
 void UWorld::RunTickGroups(float DeltaSeconds)
@@ -180,6 +183,7 @@ void UWorld::TearDown(EEndPlayReason::Type Reason)
 	{
 		Actor->RouteEndPlay(Reason);
 	}
+	FWorldDelegates::OnWorldCleanup.Broadcast(this);
 	for (AActor* Actor : Actors)
 	{
 		Actor->UnregisterAllComponents();

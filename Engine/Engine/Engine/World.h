@@ -245,4 +245,11 @@ struct FWorldDelegates
 	// After the actors' ticks and the timers, with the frame's undilated step; raised while paused too.
 	DECLARE_MULTICAST_DELEGATE_ThreeParams(FWorldPostActorTick, UWorld*, ELevelTick, float);
 	static FWorldPostActorTick OnWorldPostActorTick;
+	// Last in the world's frame, after level streaming, with the undilated step; raised while paused too. The
+	// widgets tick here, so a level shown this frame is in place when they look at it.
+	DECLARE_MULTICAST_DELEGATE_TwoParams(FWorldTickEnd, UWorld*, float);
+	static FWorldTickEnd OnWorldTickEnd;
+	// During teardown, once every actor has ended play and before anything is freed.
+	DECLARE_MULTICAST_DELEGATE_OneParam(FWorldCleanup, UWorld*);
+	static FWorldCleanup OnWorldCleanup;
 };

@@ -9,6 +9,7 @@
 #include "GameFramework/CheatManager.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/Pawn.h"
+#include "GameFramework/WidgetInputHooks.h"
 #include "Input/PlayerInput.h"
 
 IMPLEMENT_CLASS(APlayerController, "/Script/Engine")
@@ -58,6 +59,23 @@ void APlayerController::RestartLevel()
 	{
 		GEngine->RequestTravel(GetWorld()->GetPackageName());
 	}
+}
+
+void APlayerController::SetInputMode(const FInputModeDataBase& InData)
+{
+	InputMode = InData.GetState();
+	// The window's keys stop at the viewport while only the interface hears them.
+	UGameViewportClient* Client = GEngine ? GEngine->GameViewport.Get() : nullptr;
+	if (Client && Client->GetWorld() == GetWorld())
+	{
+		Client->SetIgnoreInput(InputMode.Mode == EInputMode::UIOnly);
+	}
+	FWidgetInputHooks::FocusWidget.ExecuteIfBound(this, InData.GetWidgetToFocus());
+}
+
+bool APlayerController::InputKeyToWidgets(const FKey& Key, EInputEvent Event)
+{
+	return FWidgetInputHooks::RouteKey.IsBound() && FWidgetInputHooks::RouteKey.Execute(this, Key, Event);
 }
 
 void APlayerController::PostInitializeComponents()

@@ -2,6 +2,7 @@
 
 #include "Camera/CameraShake.h"
 #include "GameFramework/Controller.h"
+#include "GameFramework/InputModeData.h"
 #include "Input/InputCoreTypes.h"
 #include "Templates/SubclassOf.h"
 
@@ -31,6 +32,16 @@ public:
 
 	bool bShowMouseCursor = false;
 
+	// Input mode: whether the game, the interface or both hear the player, and which widget has the focus.
+	void SetInputMode(const FInputModeDataBase& InData);
+	const FInputModeState& GetInputMode() const { return InputMode; }
+	// A key of the player's for the focused widget, then the widgets that hold it; true when one of them handled it.
+	bool InputKeyToWidgets(const FKey& Key, EInputEvent Event);
+
+private:
+	FInputModeState InputMode;
+
+public:
 	// Camera: the controller spawns its camera manager when it initialises and takes it along when destroyed.
 	void PostInitializeComponents() override;
 	void Destroyed() override;

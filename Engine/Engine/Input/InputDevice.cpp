@@ -76,11 +76,17 @@ bool FInputDevice::SendKey(const FKey& Key, EInputEvent Event) const
 	{
 		return false;
 	}
+	// The focused widgets hear a key before the game does.
+	if (Controller->InputKeyToWidgets(Key, Event))
+	{
+		return true;
+	}
 	if (UGameViewportClient* Client = ViewportClientFor(Controller))
 	{
 		return Client->InputKey(Client->Viewport, 0, Key, Event);
 	}
-	return Controller->InputKey(Key, Event, 1.0f, false);
+	// Standing in for the viewport, the controller keeps the keys from the game while the interface alone has input.
+	return Controller->GetInputMode().Mode != EInputMode::UIOnly && Controller->InputKey(Key, Event, 1.0f, false);
 }
 
 FKey FInputDevice::FindActionKey(FName ActionName) const

@@ -6,8 +6,9 @@
 class APlayerController;
 
 // The player's keyboard, mouse and gamepad in a headless run: tests and the autopilot press keys and move axes
-// through it. Keys reach the game through the engine's viewport client when it shows the player's world, else
-// the player controller directly; either way they take effect at the controller's next tick.
+// through it. Keys pass the player's focused widgets first, then reach the game through the engine's viewport
+// client when it shows the player's world, else the player controller directly; either way they take effect at the
+// controller's next tick.
 class FInputDevice
 {
 public:

@@ -1,0 +1,4 @@
+#include "GameFramework/WidgetInputHooks.h"
+
+FWidgetInputHooks::FFocusWidget FWidgetInputHooks::FocusWidget;
+FWidgetInputHooks::FRouteKey FWidgetInputHooks::RouteKey;

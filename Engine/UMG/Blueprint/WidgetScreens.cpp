@@ -1,0 +1,173 @@
+#include "Blueprint/WidgetScreens.h"
+
+#include "Blueprint/UserWidget.h"
+#include "Blueprint/WidgetUser.h"
+#include "Engine/World.h"
+#include "GameFramework/PlayerController.h"
+
+namespace
+{
+enum class EVisitOrder
+{
+	OuterFirst,
+	NestedFirst
+};
+
+// The user widgets of a tree, the outer ones before or after those nested in their layouts, siblings in their
+// order; drawn only leaves out the subtrees that are hidden or collapsed.
+void GatherUserWidgets(UWidget* Widget, EVisitOrder Order, bool bDrawnOnly, TArray<UUserWidget*>& OutWidgets)
+{
+	if (!IsValid(Widget) || (bDrawnOnly && !Widget->IsVisible()))
+	{
+		return;
+	}
+	UUserWidget* UserWidget = Cast<UUserWidget>(Widget);
+	if (UserWidget && Order == EVisitOrder::OuterFirst)
+	{
+		OutWidgets.Add(UserWidget);
+	}
+	TArray<UWidget*> Children;
+	if (UserWidget)
+	{
+		Children.Add(UserWidget->GetRootWidget());
+	}
+	else
+	{
+		Widget->AppendChildWidgets(Children);
+	}
+	for (UWidget* Child : Children)
+	{
+		GatherUserWidgets(Child, Order, bDrawnOnly, OutWidgets);
+	}
+	if (UserWidget && Order == EVisitOrder::NestedFirst)
+	{
+		OutWidgets.Add(UserWidget);
+	}
+}
+
+TArray<UUserWidget*> GatherUserWidgets(UWidget* Root, EVisitOrder Order, bool bDrawnOnly)
+{
+	TArray<UUserWidget*> Widgets;
+	GatherUserWidgets(Root, Order, bDrawnOnly, Widgets);
+	return Widgets;
+}
+} // namespace
+
+FWidgetScreens& FWidgetScreens::Get()
+{
+	// Never destroyed: widgets freed at the very end of the process still find it.
+	static FWidgetScreens* const Screens = new FWidgetScreens();
+	return *Screens;
+}
+
+FWidgetScreens::FWidgetScreens()
+{
+	FWorldDelegates::OnWorldTickEnd.AddLambda([this](UWorld* World, float DeltaSeconds)
+	                                          { TickWorld(World, DeltaSeconds); });
+	FWorldDelegates::OnWorldCleanup.AddLambda([this](UWorld* World) { TearDownWorld(World); });
+}
+
+bool FWidgetScreens::Add(UUserWidget* Widget, UWorld* World, int32 ZOrder, APlayerController* Player)
+{
+	if (!IsValid(Widget) || !IsValid(World) || World->IsTearingDown() || Contains(Widget))
+	{
+		return false;
+	}
+	// Above every widget of the same or a lower z-order: the later of two equals is drawn on top.
+	int32 Index = 0;
+	while (Index < Entries.Num() && Entries[Index].ZOrder <= ZOrder)
+	{
+		++Index;
+	}
+	Entries.Insert(FEntry{Widget, World, ZOrder, Player}, Index);
+	ConstructTree(Widget);
+	return true;
+}
+
+bool FWidgetScreens::Remove(UUserWidget* Widget)
+{
+	const int32 Index = FindEntry(Widget);
+	if (Index == INDEX_NONE)
+	{
+		return false;
+	}
+	Entries.RemoveAt(Index);
+	DestructTree(Widget);
+	return true;
+}
+
+bool FWidgetScreens::Contains(const UUserWidget* Widget) const
+{
+	return FindEntry(Widget) != INDEX_NONE;
+}
+
+TArray<FWidgetScreens::FEntry> FWidgetScreens::GetEntries(const UWorld* World) const
+{
+	return Entries.FilterByPredicate([World](const FEntry& Entry)
+	                                 { return Entry.Widget.IsValid() && Entry.World.Get() == World; });
+}
+
+void FWidgetScreens::ConstructTree(UWidget* Root)
+{
+	// A construction that takes a widget off the screen leaves that one unconstructed.
+	for (UUserWidget* Widget : GatherUserWidgets(Root, EVisitOrder::NestedFirst, false))
+	{
+		if (IsValid(Widget) && Widget->IsOnScreen())
+		{
+			Widget->RunConstruct();
+		}
+	}
+}
+
+void FWidgetScreens::DestructTree(UWidget* Root)
+{
+	for (UUserWidget* Widget : GatherUserWidgets(Root, EVisitOrder::OuterFirst, false))
+	{
+		Widget->RunDestruct();
+	}
+}
+
+void FWidgetScreens::TickWorld(UWorld* World, float DeltaSeconds)
+{
+	// The frame's tick list is fixed before anyone ticks: a widget added during the ticks first ticks next frame,
+	// and one taken off the screen before its turn does not tick.
+	TArray<TWeakObjectPtr<UUserWidget>> TickList;
+	for (const FEntry& Entry : GetEntries(World))
+	{
+		for (UUserWidget* Widget : GatherUserWidgets(Entry.Widget.Get(), EVisitOrder::OuterFirst, true))
+		{
+			if (Widget->bConstructed)
+			{
+				TickList.Add(Widget);
+			}
+		}
+	}
+	for (const TWeakObjectPtr<UUserWidget>& Entry : TickList)
+	{
+		UUserWidget* Widget = Entry.Get();
+		if (Widget && Widget->bConstructed)
+		{
+			Widget->RunTick(DeltaSeconds);
+		}
+	}
+	Entries.RemoveAll([](const FEntry& Entry) { return !Entry.Widget.IsValid(); });
+	FWidgetUser::Get().GetFocusedWidget();
+}
+
+void FWidgetScreens::TearDownWorld(UWorld* World)
+{
+	for (const FEntry& Entry : GetEntries(World))
+	{
+		Remove(Entry.Widget.Get());
+	}
+	Entries.RemoveAll([World](const FEntry& Entry) { return !Entry.World.IsValid() || Entry.World.Get() == World; });
+}
+
+int32 FWidgetScreens::FindEntry(const UUserWidget* Widget) const
+{
+	if (!Widget)
+	{
+		return INDEX_NONE;
+	}
+	return Entries.IndexOfByPredicate([Widget](const FEntry& Entry) { return Entry.Widget.Get() == Widget; });
+}

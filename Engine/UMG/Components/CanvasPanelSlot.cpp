@@ -1,0 +1,3 @@
+#include "Components/CanvasPanelSlot.h"
+
+IMPLEMENT_CLASS(UCanvasPanelSlot, "/Script/UMG")

@@ -1,0 +1,3 @@
+#include "Components/Image.h"
+
+IMPLEMENT_CLASS(UImage, "/Script/UMG")

@@ -1,0 +1,3 @@
+#include "Components/PanelSlot.h"
+
+IMPLEMENT_CLASS(UPanelSlot, "/Script/UMG")

@@ -1,0 +1,3 @@
+#include "Components/ProgressBar.h"
+
+IMPLEMENT_CLASS(UProgressBar, "/Script/UMG")

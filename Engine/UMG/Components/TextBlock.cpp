@@ -1,0 +1,3 @@
+#include "Components/TextBlock.h"
+
+IMPLEMENT_CLASS(UTextBlock, "/Script/UMG")

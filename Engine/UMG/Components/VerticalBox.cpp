@@ -1,0 +1,3 @@
+#include "Components/VerticalBox.h"
+
+IMPLEMENT_CLASS(UVerticalBox, "/Script/UMG")
