@@ -47,6 +47,13 @@ public:
 	{
 		return Engine->GetWorld()->SpawnActor<ABP_HandSetGun>(ABP_HandSetGun::StaticClass())->GetGun();
 	}
+	// A gun of the always-modified archetype.
+	UGunComponent* SpawnModifiedGun() const
+	{
+		UGunComponent* Gun = SpawnGun();
+		Gun->SetGunArchetype(GetGunGen()->GunArchetypesAsset->GunArchetypes.Last(), false);
+		return Gun;
+	}
 	// The modifiers a generation or copy lets go are freed with the frame, out of the measured time.
 	void CollectNowAndThen(benchmark::State& State)
 	{
@@ -94,8 +101,7 @@ void GunCopy(benchmark::State& State)
 		State.SkipWithError("the floor did not load");
 		return;
 	}
-	UGunComponent* Source = Floor.SpawnGun();
-	Source->SetGunArchetype(Floor.GetGunGen()->GunArchetypesAsset->GunArchetypes.Last(), false);
+	UGunComponent* Source = Floor.SpawnModifiedGun();
 	UGunComponent* Target = Floor.SpawnGun();
 	for (auto _ : State)
 	{
@@ -116,8 +122,7 @@ void GunRecordRoundTrip(benchmark::State& State)
 		State.SkipWithError("the floor did not load");
 		return;
 	}
-	UGunComponent* Source = Floor.SpawnGun();
-	Source->SetGunArchetype(Floor.GetGunGen()->GunArchetypesAsset->GunArchetypes.Last(), false);
+	UGunComponent* Source = Floor.SpawnModifiedGun();
 	if (Source->GetModifiers().IsEmpty())
 	{
 		State.SkipWithError("the gun carries no modifier");

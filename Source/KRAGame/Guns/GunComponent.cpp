@@ -7,6 +7,7 @@
 #include "Engine/World.h"
 #include "Framework/DifficultyDataAsset.h"
 #include "Framework/DifficultyManagerComponent.h"
+#include "Framework/KRAGMiscBPFuncs.h"
 #include "Framework/KRAGameGameModeBase.h"
 #include "Framework/RandomPropertyUtils.h"
 #include "Framework/RandomUtils.h"
@@ -395,39 +396,18 @@ FGunStats ResolveStats(const FGunArchetype& Archetype, const FGunRoll& Roll)
 	return Stats;
 }
 
-// Where the layer function's parameters live in the material: a layer's by its layer index, a blend's by its blend
-// index. False for a function of another use or one that the material's layer stack does not hold.
-bool FindLayer(const UMaterialInterface& Material, const UMaterialFunctionInterface& Layer,
-               EMaterialParameterAssociation& OutAssociation, int32& OutIndex)
-{
-	switch (Layer.GetMaterialFunctionUsage())
-	{
-	case EMaterialFunctionUsage::MaterialLayer:
-		OutAssociation = LayerParameter;
-		break;
-	case EMaterialFunctionUsage::MaterialLayerBlend:
-		OutAssociation = BlendParameter;
-		break;
-	default:
-		return false;
-	}
-	OutIndex = Material.GetLayerParameterIndex(OutAssociation, &Layer);
-	return OutIndex != INDEX_NONE;
-}
-
 // Calls SetParameters with the dynamic material, association and index of the layer, for each of the gun's two
 // materials that holds it.
 template <typename SetterType>
-void SetLayerParameters(UGunComponent& Gun, const UMaterialFunctionInterface& Layer, SetterType SetParameters)
+void SetLayerParameters(UGunComponent& Gun, UMaterialFunctionInterface& Layer, SetterType SetParameters)
 {
 	for (const FName SlotName : {GunSlotName, ElementSlotName})
 	{
 		UMaterialInstanceDynamic* Material = Gun.MakeDynamicMaterial(SlotName);
-		EMaterialParameterAssociation Association = GlobalParameter;
-		int32 Index = INDEX_NONE;
-		if (Material && FindLayer(*Material, Layer, Association, Index))
+		FMaterialParameterInfo Place;
+		if (Material && UKRAGMiscBPFuncs::FindMaterialLayerParameterInfo(Material, &Layer, NAME_None, Place))
 		{
-			SetParameters(*Material, Association, Index);
+			SetParameters(*Material, Place.Association, Place.Index);
 		}
 	}
 }
@@ -686,7 +666,7 @@ void UGunComponent::SetFresnelParameters(UGunComponent* Gun, FLinearColor Fresne
                                          float Exponent)
 {
 	const AKRAGameGameModeBase* GameMode = FindGameMode(Gun);
-	const UMaterialFunctionInterface* Layer = GameMode ? GameMode->GetFresnelMaterialLayer() : nullptr;
+	UMaterialFunctionInterface* Layer = GameMode ? GameMode->GetFresnelMaterialLayer() : nullptr;
 	if (!Layer)
 	{
 		return;
@@ -707,7 +687,7 @@ void UGunComponent::SetFresnelParameters(UGunComponent* Gun, FLinearColor Fresne
 void UGunComponent::SetViewmodelParameters(UGunComponent* Gun, bool bIsViewmodel, FVector CameraPosOffset)
 {
 	const AKRAGameGameModeBase* GameMode = FindGameMode(Gun);
-	const UMaterialFunctionInterface* Layer = GameMode ? GameMode->GetViewmodelPositionMaterialLayer() : nullptr;
+	UMaterialFunctionInterface* Layer = GameMode ? GameMode->GetViewmodelPositionMaterialLayer() : nullptr;
 	if (!Layer)
 	{
 		return;
