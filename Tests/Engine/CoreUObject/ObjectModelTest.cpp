@@ -12,6 +12,11 @@ TEST(ObjectModelTest, ClassesHaveEnginePathsAndHierarchy)
 	EXPECT_TRUE(Class->IsChildOf(UObject::StaticClass()));
 	EXPECT_FALSE(UTestPart::StaticClass()->IsChildOf(Class));
 	EXPECT_EQ(UClass::FindByPath("/script/coreuobjecttests.testspecialpart"), Class);
+
+	UClass* ContentClass = UTestContentPart::StaticClass();
+	EXPECT_EQ(ContentClass->GetPathName(), FString("/Game/Tests/BP_TestPart.BP_TestPart_C"));
+	EXPECT_EQ(ContentClass->GetFullName(), FString("BlueprintGeneratedClass /Game/Tests/BP_TestPart.BP_TestPart_C"))
+	    << "a content class is a generated one";
 }
 
 TEST(ObjectModelTest, ObjectsKnowTheirOuterNameAndPath)

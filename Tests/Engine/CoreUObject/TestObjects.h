@@ -24,6 +24,12 @@ class UTestSpecialPart : public UTestPart
 	DECLARE_CLASS_BODY(UTestSpecialPart, UTestPart)
 };
 
+// A part as content defines one, registered under its asset path.
+class UTestContentPart : public UTestPart
+{
+	DECLARE_CLASS_BODY(UTestContentPart, UTestPart)
+};
+
 // An object that records what reached it, and which the tests destroy at will.
 class UTestListener : public UObject, public ITestInterface
 {

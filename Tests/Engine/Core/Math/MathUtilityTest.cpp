@@ -127,6 +127,38 @@ TEST(MathUtilityTest, ClampAngleSnapsToTheNearerEndOfTheArc)
 	}
 }
 
+TEST(MathUtilityTest, FixedTurnGoesTheShortWayByAtMostTheRate)
+{
+	const struct
+	{
+		float Current;
+		float Desired;
+		float Rate;
+		float Expected;
+	} Cases[] = {
+	    {10.0f, 50.0f, 15.0f, 25.0f},   {50.0f, 10.0f, 15.0f, 35.0f},  {350.0f, 20.0f, 15.0f, 5.0f},
+	    {20.0f, 350.0f, 15.0f, 5.0f},   {10.0f, 50.0f, 100.0f, 50.0f}, {10.0f, 50.0f, -15.0f, 25.0f},
+	    {-30.0f, 50.0f, 0.0f, 330.0f},  {0.0f, 180.0f, 10.0f, 350.0f}, {180.0f, 0.0f, 10.0f, 190.0f},
+	    {720.0f, -10.0f, 5.0f, 355.0f},
+	};
+	for (const auto& Case : Cases)
+	{
+		EXPECT_NEAR(FMath::FixedTurn(Case.Current, Case.Desired, Case.Rate), Case.Expected, 1.e-3f)
+		    << Case.Current << " -> " << Case.Desired << " by " << Case.Rate;
+	}
+}
+
+TEST(MathUtilityTest, PointDistanceToALineIgnoresTheDirectionsLengthAndSide)
+{
+	const FVector Origin(1.0f, 1.0f, 0.0f);
+	EXPECT_NEAR(FMath::PointDistToLine(FVector(11.0f, 4.0f, 0.0f), FVector(5.0f, 0.0f, 0.0f), Origin), 3.0f, 1.e-5f);
+	EXPECT_NEAR(FMath::PointDistToLine(FVector(-9.0f, 1.0f, 4.0f), FVector(1.0f, 0.0f, 0.0f), Origin), 4.0f, 1.e-5f)
+	    << "behind the origin";
+	EXPECT_NEAR(FMath::PointDistToLine(FVector(1.0f, 1.0f, 0.0f), FVector(0.0f, 1.0f, 0.0f), Origin), 0.0f, 1.e-5f);
+	EXPECT_NEAR(FMath::PointDistToLine(FVector(4.0f, 5.0f, 0.0f), FVector::ZeroVector, Origin), 5.0f, 1.e-5f)
+	    << "without a direction, the distance to the origin";
+}
+
 TEST(MathUtilityTest, InterpolationStepsTowardsTheTarget)
 {
 	EXPECT_FLOAT_EQ(FMath::FInterpTo(0.0f, 10.0f, 0.1f, 5.0f), 5.0f);

@@ -60,3 +60,19 @@ TEST_F(SceneComponentAttachmentTest, DetachLeavesNoEntryUnderTheParent)
 	EXPECT_EQ(Child->GetAttachSocketName(), NAME_None);
 	EXPECT_TRUE(First->GetAttachChildren().IsEmpty());
 }
+
+TEST_F(SceneComponentAttachmentTest, WorldOffsetMovesOnlyAnUnattachedComponentAndRefreshesTheRest)
+{
+	First->SetRelativeLocation(FVector(10.0f, 0.0f, 0.0f));
+	Child->SetupAttachment(First);
+	Child->SetRelativeLocation(FVector(0.0f, 5.0f, 0.0f));
+
+	First->ApplyWorldOffset(FVector(0.0f, 0.0f, 100.0f), true);
+	EXPECT_EQ(First->GetRelativeLocation(), FVector(10.0f, 0.0f, 100.0f));
+	EXPECT_EQ(Child->GetComponentLocation(), FVector(10.0f, 5.0f, 100.0f)) << "children follow";
+
+	Child->ApplyWorldOffset(FVector(0.0f, 0.0f, 100.0f), true);
+	EXPECT_EQ(Child->GetRelativeLocation(), FVector(0.0f, 5.0f, 0.0f))
+	    << "an attached one keeps its place on the parent";
+	EXPECT_EQ(Child->GetComponentLocation(), FVector(10.0f, 5.0f, 100.0f));
+}

@@ -1,3 +1,4 @@
+#include "Engine/Texture.h"
 #include "Materials/Material.h"
 #include "Materials/MaterialFunction.h"
 #include "Materials/MaterialFunctionMaterialLayer.h"
@@ -166,5 +167,46 @@ TEST_F(MaterialParameterTest, CopyingReplacesTheOverrides)
 	const UMaterialInstanceDynamic* Orphan = UMaterialInstanceDynamic::Create(nullptr, nullptr);
 	ASSERT_NE(Orphan, nullptr);
 	EXPECT_EQ(Orphan->GetMaterial(), nullptr);
+}
+
+TEST_F(MaterialParameterTest, TexturesAreLookedUpAndCopiedAsTheOtherValuesAre)
+{
+	UTexture* Grain = NewObject<UTexture>();
+	UTexture* Scratches = NewObject<UTexture>();
+	UTexture* Rim = NewObject<UTexture>();
+	Base->SetTextureParameterDefault(TEXT("Albedo"), Grain);
+	FresnelLayer->TextureParameterDefaults.Add(TEXT("RimMask"), Rim);
+	Dynamic->SetTextureParameterValue(TEXT("Detail"), Scratches);
+	struct FLookup
+	{
+		const UMaterialInterface* Material;
+		FMaterialParameterInfo Info;
+		bool bOveriddenOnly;
+		UTexture* Expected;
+	};
+	const FLookup Lookups[] = {
+	    {Dynamic, TEXT("Albedo"), false, Grain},
+	    {Dynamic, TEXT("Albedo"), true, nullptr},
+	    {Dynamic, TEXT("Detail"), false, Scratches},
+	    {Authored, TEXT("Detail"), false, nullptr},
+	    {Dynamic, {TEXT("RimMask"), LayerParameter, 1}, false, Rim},
+	    {Dynamic, {TEXT("RimMask"), LayerParameter, 0}, false, nullptr},
+	};
+	for (const FLookup& Lookup : Lookups)
+	{
+		SCOPED_TRACE(testing::Message() << *Lookup.Info.Name.ToString() << " " << Lookup.Info.Index);
+		UTexture* Found = nullptr;
+		EXPECT_EQ(Lookup.Material->GetTextureParameterValue(Lookup.Info, Found, Lookup.bOveriddenOnly),
+		          Lookup.Expected != nullptr);
+		EXPECT_EQ(Found, Lookup.Expected);
+	}
+
+	UMaterialInstanceDynamic* Copy = UMaterialInstanceDynamic::Create(Base, nullptr);
+	Copy->CopyParameterOverrides(Dynamic);
+	EXPECT_EQ(Copy->GetTextureParameterValues().FindRef(TEXT("Detail")).Get(), Scratches);
+	Copy->ClearParameterValues();
+	EXPECT_TRUE(Copy->GetTextureParameterValues().IsEmpty());
+	Copy->K2_CopyMaterialInstanceParameters(Dynamic);
+	EXPECT_EQ(Copy->GetTextureParameterValues().FindRef(TEXT("Detail")).Get(), Scratches);
 }
 } // namespace
