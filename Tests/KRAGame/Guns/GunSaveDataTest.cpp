@@ -12,6 +12,8 @@
 #include "Materials/Material.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace
 {
@@ -243,4 +245,49 @@ TEST_F(GunSaveDataTest, ForeignOrMissingNamesBecomeEmptyEntriesThatFiringSkips)
 	ASSERT_EQ(Fired.Num(), 1) << "one of the five projectiles has a bullet class";
 	EXPECT_EQ(Fired[0]->GetClass(), Source->BulletTypes[0].Get());
 	EXPECT_EQ(Gun->LoadedAmmo, 2);
+}
+
+TEST_F(GunSaveDataTest, EditedSaveFileCannotSlipAForeignClassIntoTheGun)
+{
+	UGunComponent* Original = GenerateGoldenGun(70);
+	auto* Save = Cast<UKRAGSaveGame>(UGameplayStatics::CreateSaveGameObject(UKRAGSaveGame::StaticClass()));
+	Save->FirstGun = FGunComponentSaveData(Original);
+	ASSERT_TRUE(UGameplayStatics::SaveGameToSlot(Save, KRAGame::SaveFileSlotName, 0));
+	const std::filesystem::path File = SavedDirectory.SaveGamePath(KRAGame::SaveFileSlotName.ToStdString());
+	std::stringstream Text;
+	Text << std::ifstream(File).rdbuf();
+	std::string Edited = Text.str();
+	// Each name is swapped for one of an object that exists, but is of another kind.
+	const std::pair<FString, FString> Swaps[] = {
+	    {UGunGenGoldenModifier::StaticClass()->GetFullName(), UKRAGSaveGame::StaticClass()->GetFullName()},
+	    {Original->BulletTypes[0]->GetFullName(), Save->FirstGun.AnimClass},
+	    {Save->FirstGun.SkeletalMesh, Save->FirstGun.SecondaryMaterial},
+	};
+	for (const auto& [From, To] : Swaps)
+	{
+		const size_t At = Edited.find(From.ToStdString());
+		ASSERT_NE(At, std::string::npos) << From.ToStdString();
+		Edited.replace(At, From.Len(), To.ToStdString());
+	}
+	std::ofstream(File, std::ios::trunc) << Edited;
+
+	const auto* Loaded = Cast<UKRAGSaveGame>(UGameplayStatics::LoadGameFromSlot(KRAGame::SaveFileSlotName, 0));
+	ASSERT_NE(Loaded, nullptr);
+	UGunComponent* Gun = SpawnGun();
+	Gun->LoadSaveData(Loaded->FirstGun);
+
+	EXPECT_EQ(Gun->GetModifierClasses(), TArray<TSubclassOf<UGunModifier>>{nullptr});
+	EXPECT_TRUE(Gun->GetModifiers().IsEmpty());
+	EXPECT_EQ(Gun->BulletTypes, TArray<TSubclassOf<ABulletBase>>{nullptr});
+	EXPECT_EQ(Gun->GetSkeletalMeshAsset(), nullptr);
+	EXPECT_EQ(Gun->GetGunName(), Original->GetGunName()) << "what was not edited comes back";
+	EXPECT_TRUE(Gun->GetBaseStats() == Original->GetBaseStats());
+	EXPECT_EQ(Gun->DamageMultiplier, Original->GetBaseStats().DamageMultiplier) << "no modifier was applied";
+
+	TArray<TWeakObjectPtr<ABulletBase>> Fired;
+	Gun->OnFired.AddLambda([&Fired](TArray<TWeakObjectPtr<ABulletBase>> Bullets) { Fired = Bullets; });
+	const int32 LoadedAmmo = Gun->LoadedAmmo;
+	Shoot(*Gun);
+	EXPECT_TRUE(Fired.IsEmpty());
+	EXPECT_EQ(Gun->LoadedAmmo, LoadedAmmo - 1) << "the shot is taken, without a bullet";
 }
