@@ -545,7 +545,8 @@ void UGunComponent::RestoreStatsAndModifiers(const FGunStats& Stats, int32 InLoa
 
 void UGunComponent::LoadSaveData(const FGunComponentSaveData& SaveData)
 {
-	// The old modifiers come off first, so that their resets act on the stats they were applied to.
+	// The old modifiers come off first, so that their resets act on the gun they were applied to, not on the
+	// record's stats, model or materials.
 	ClearModifiers();
 	GunName = SaveData.GunName;
 	UIPreview = SaveData.UIPreview;
