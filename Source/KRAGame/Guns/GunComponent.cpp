@@ -2,6 +2,7 @@
 
 #include "Camera/PlayerCameraManager.h"
 #include "Components/InputComponent.h"
+#include "Engine/SkeletalMesh.h"
 #include "Engine/World.h"
 #include "Framework/DifficultyDataAsset.h"
 #include "Framework/DifficultyManagerComponent.h"
@@ -14,6 +15,7 @@
 #include "Guns/BulletBase.h"
 #include "Guns/GunAnimInstance.h"
 #include "Guns/GunArchetype.h"
+#include "Guns/GunComponentSaveData.h"
 #include "Guns/GunDisplayData.h"
 #include "Guns/GunGenManagerComponent.h"
 #include "Guns/GunModifier.h"
@@ -21,6 +23,7 @@
 #include "KRAGame.h"
 #include "Materials/MaterialFunctionMaterialLayerBlend.h"
 #include "Materials/MaterialInstanceDynamic.h"
+#include "Player/KRAGCharacterBase.h"
 #include "TimerManager.h"
 
 IMPLEMENT_CLASS(UGunComponent, KRAGAME_PACKAGE)
@@ -285,6 +288,7 @@ ABulletBase* UGunComponent::SpawnBullet(UClass* BulletClass, const FTransform& S
 	// Adjusting the spawn may have pushed it; the shot leaves from the muzzle all the same.
 	Bullet->SetActorTransform(SpawnTransform);
 	Bullet->DamageMultiplier = DamageMultiplier;
+	Bullet->IgnoredTypes.Add(AKRAGCharacterBase::StaticClass());
 	Bullet->DamageTypeClass = DamageTypeClass;
 	Bullet->FiringActor = GetOwner();
 	return Bullet;
@@ -540,6 +544,43 @@ void UGunComponent::CopyGunFrom(UGunComponent* Other)
 	SetSecondaryMaterial(Other->SecondaryMaterial);
 	RestoreStatsAndModifiers(Other->GetBaseStats(), OtherLoadedAmmo, OtherUnloadedAmmo, Other->ModifierClasses);
 	ClearTimers();
+	BroadcastGunChanged();
+}
+
+void UGunComponent::LoadSaveData(const FGunComponentSaveData& SaveData)
+{
+	GunName = SaveData.GunName;
+	const FGunStats SavedStats{SaveData.MaxAmmo,  SaveData.MaxLoadedAmmo, SaveData.NumProjectiles,  SaveData.ReloadTime,
+	                           SaveData.FireRate, SaveData.AccuracyAngle, SaveData.DamageMultiplier};
+	UIPreview = SaveData.UIPreview;
+	UIPreview.SetResourceObject(LoadSavedObject<UObject>(SaveData.UIPreviewResourceObject));
+	bAutomatic = SaveData.bAutomatic;
+	bUniformAccuracy = SaveData.bUniformAccuracy;
+	GunPoints = SaveData.PointValue;
+	SetModel(LoadSavedObject<USkeletalMesh>(SaveData.SkeletalMesh), LoadSavedClass(SaveData.AnimClass));
+	SetPrimaryMaterial(LoadSavedObject<UMaterialInterface>(SaveData.Material));
+	SetSecondaryMaterial(LoadSavedObject<UMaterialInterface>(SaveData.SecondaryMaterial));
+	BulletTypes.Empty();
+	for (const FString& BulletType : SaveData.BulletTypes)
+	{
+		BulletTypes.Add(LoadSavedClass(BulletType));
+	}
+	TArray<TSubclassOf<UGunModifier>> Classes;
+	for (const FString& ModifierType : SaveData.ModifierTypes)
+	{
+		Classes.Add(LoadSavedClass(ModifierType));
+	}
+	ClearModifiers();
+	SetStats(SavedStats);
+	for (const TSubclassOf<UGunModifier>& ModifierClass : Classes)
+	{
+		AppendModifier(ModifierClass, true);
+	}
+	// The record holds the stats with the modifiers' effect in them; applied once more, a carried gun would grow on
+	// every floor.
+	SetStats(SavedStats);
+	LoadedAmmo = SaveData.LoadedAmmo;
+	UnloadedAmmo = SaveData.UnloadedAmmo;
 	BroadcastGunChanged();
 }
 

@@ -19,6 +19,7 @@ class UMaterialInstanceDynamic;
 class UMaterialInterface;
 class USkeletalMesh;
 struct FGunArchetype;
+struct FGunComponentSaveData;
 
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnPrimaryWeaponChanged, bool);
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnGunFired, TArray<TWeakObjectPtr<ABulletBase>>);
@@ -71,6 +72,8 @@ public:
 	EGunRarity CalcRarity() const;
 	// Makes this gun a copy of the other, its ammunition and modifiers included; itself or no gun changes nothing.
 	void CopyGunFrom(UGunComponent* Other);
+	// Makes this gun the one the record was taken from; assets that no longer load stay empty.
+	void LoadSaveData(const FGunComponentSaveData& SaveData);
 	// Replaces the modifiers by new ones of the classes, applied to the stats given as the gun's base stats, and
 	// then sets the ammunition, which is state that no modifier re-applies.
 	void RestoreStatsAndModifiers(const FGunStats& Stats, int32 InLoadedAmmo, int32 InUnloadedAmmo,

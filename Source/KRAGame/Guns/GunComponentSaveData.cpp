@@ -1,10 +1,86 @@
 #include "Guns/GunComponentSaveData.h"
 
+#include "Animation/AnimInstance.h"
+#include "Engine/SkeletalMesh.h"
+#include "Guns/BulletBase.h"
+#include "Guns/GunComponent.h"
+#include "Guns/GunModifier.h"
 #include "KRAGame.h"
+#include "Materials/MaterialInterface.h"
 #include "Serialization/FieldArchive.h"
 #include "UObject/ReflectedTypes.h"
 
 IMPLEMENT_STRUCT(FGunComponentSaveData, KRAGAME_PACKAGE)
+
+namespace
+{
+FString FullNameOf(const UObject* Object)
+{
+	return Object ? Object->GetFullName() : FString(TEXT("None"));
+}
+
+// A class of another kind than the slot takes is stored as none.
+FString FullNameOf(const UClass* Class, const UClass* RequiredBase)
+{
+	return Class && Class->IsChildOf(RequiredBase) ? Class->GetFullName() : FString(TEXT("None"));
+}
+
+FString PathOf(const FString& FullName, bool& bOutHasPath)
+{
+	int32 Blank = INDEX_NONE;
+	bOutHasPath = FullName.FindChar(' ', Blank);
+	return bOutHasPath ? FullName.RightChop(Blank + 1) : FString();
+}
+} // namespace
+
+FGunComponentSaveData::FGunComponentSaveData(const UGunComponent* Gun)
+{
+	if (!Gun)
+	{
+		return;
+	}
+	GunName = Gun->GetGunName();
+	MaxAmmo = Gun->MaxAmmo;
+	UnloadedAmmo = Gun->UnloadedAmmo;
+	MaxLoadedAmmo = Gun->MaxLoadedAmmo;
+	LoadedAmmo = Gun->LoadedAmmo;
+	NumProjectiles = Gun->NumProjectiles;
+	ReloadTime = Gun->ReloadTime;
+	FireRate = Gun->FireRate;
+	AccuracyAngle = Gun->AccuracyAngle;
+	for (const TSubclassOf<ABulletBase>& BulletType : Gun->BulletTypes)
+	{
+		BulletTypes.Add(FullNameOf(BulletType.Get(), ABulletBase::StaticClass()));
+	}
+	DamageMultiplier = Gun->DamageMultiplier;
+	UIPreview = Gun->UIPreview;
+	UIPreviewResourceObject = FullNameOf(Gun->UIPreview.GetResourceObject());
+	bAutomatic = Gun->bAutomatic;
+	bUniformAccuracy = Gun->bUniformAccuracy;
+	PointValue = Gun->GunPoints;
+	SkeletalMesh = FullNameOf(Gun->GetSkeletalMeshAsset());
+	AnimClass = FullNameOf(Gun->AnimClass.Get(), UAnimInstance::StaticClass());
+	Material = FullNameOf(Gun->PrimaryMaterial.Get());
+	SecondaryMaterial = FullNameOf(Gun->SecondaryMaterial.Get());
+	for (const TSubclassOf<UGunModifier>& ModifierClass : Gun->GetModifierClasses())
+	{
+		ModifierTypes.Add(FullNameOf(ModifierClass.Get(), UGunModifier::StaticClass()));
+	}
+}
+
+UObject* LoadSavedObject(const FString& FullName, UClass* Class)
+{
+	bool bHasPath = false;
+	const FString Path = PathOf(FullName, bHasPath);
+	return bHasPath ? StaticLoadObject(Class, nullptr, *Path) : nullptr;
+}
+
+UClass* LoadSavedClass(const FString& FullName)
+{
+	bool bHasPath = false;
+	const FString Path = PathOf(FullName, bHasPath);
+	return bHasPath ? StaticLoadClass(nullptr, nullptr, *Path) : nullptr;
+}
 
 void FGunComponentSaveData::Serialize(FFieldArchive& Archive)
 {

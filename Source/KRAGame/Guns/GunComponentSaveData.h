@@ -4,6 +4,7 @@
 #include "Styling/SlateBrush.h"
 
 class FFieldArchive;
+class UGunComponent;
 
 // A gun reduced to values and asset full names, so that it outlives its world in the run state and the run save.
 // The member names and types are the stored format.
@@ -53,5 +54,18 @@ struct FGunComponentSaveData
 	UPROPERTY()
 	TArray<FString> ModifierTypes;
 
+	FGunComponentSaveData() = default;
+	// The gun's values and the full names of its assets; no gun keeps the defaults.
+	explicit FGunComponentSaveData(const UGunComponent* Gun);
+
 	void Serialize(FFieldArchive& Archive);
 };
+
+// The object a full name ("Class /Game/Path.Name") stands for, when it loads as the class asked for; none for a
+// name without a blank, such as "None".
+UObject* LoadSavedObject(const FString& FullName, UClass* Class);
+template <typename T> T* LoadSavedObject(const FString& FullName)
+{
+	return static_cast<T*>(LoadSavedObject(FullName, T::StaticClass()));
+}
+UClass* LoadSavedClass(const FString& FullName);
