@@ -1,6 +1,7 @@
 #include "Blueprints/BP_KRAGCharacter.h"
 
 #include "Blueprints/BP_PlayerHurtShake.h"
+#include "Engine/TextureRenderTarget2D.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "Sound/SoundWave.h"
 #include "UObject/AssetRegistry.h"
@@ -13,11 +14,14 @@ const TAssetRegistration<USoundWave> WeaponSwitch(TEXT("/Game/Player/Audio/S_Wea
                                                   [](USoundWave& Sound) { Sound.Duration = 0.3f; });
 const TAssetRegistration<USoundWave> Hurt(TEXT("/Game/Player/Audio/S_Hurt.S_Hurt"),
                                           [](USoundWave& Sound) { Sound.Duration = 0.5f; });
+const TAssetRegistration<UTextureRenderTarget2D> GunView(TEXT("/Game/Player/RT_GunView.RT_GunView"),
+                                                         [](UTextureRenderTarget2D&) {});
 } // namespace
 
 ABP_KRAGCharacter::ABP_KRAGCharacter()
 {
 	WeaponSwitchSound = LoadObject<USoundWave>(nullptr, TEXT("/Game/Player/Audio/S_WeaponSwitch.S_WeaponSwitch"));
+	GunTextureRenderTarget = LoadObject<UTextureRenderTarget2D>(nullptr, TEXT("/Game/Player/RT_GunView.RT_GunView"));
 	HurtSound = LoadObject<USoundWave>(nullptr, TEXT("/Game/Player/Audio/S_Hurt.S_Hurt"));
 	PitchMultiplierDelta = 0.15f;
 	CameraShakeClass = UBP_PlayerHurtShake::StaticClass();
