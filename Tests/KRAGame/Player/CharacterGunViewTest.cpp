@@ -1,9 +1,9 @@
 #include "CharacterTestWorld.h"
 #include "Components/SceneCaptureComponent2D.h"
-#include "Guns/GunComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "Engine/GameViewportClient.h"
 #include "Engine/Viewport.h"
+#include "Guns/GunComponent.h"
 
 #include <cmath>
 
@@ -37,14 +37,10 @@ TEST_F(CharacterGunViewTest, ScaleSetsTheTargetThePlaneAndTheCapture)
 		bool bCaptured;
 	};
 	const FCase Cases[] = {
-	    {{1920, 1080}, 0.25f, 0.25f, {480, 270}, true},
-	    {{1920, 1080}, 0.0f, 0.25f, {480, 270}, true},
-	    {{1920, 1080}, -2.0f, 0.25f, {480, 270}, true},
-	    {{1920, 1080}, 1.0f, 1.0f, {480, 270}, false},
-	    {{1920, 1080}, 0.5f, 0.5f, {960, 540}, true},
-	    {{3, 2}, 0.25f, 0.25f, {1, 1}, true},
-	    {{0, 0}, 0.25f, 0.25f, {1, 1}, true},
-	    {{1280, 0}, 0.5f, 0.5f, {640, 1}, true},
+	    {{1920, 1080}, 0.25f, 0.25f, {480, 270}, true}, {{1920, 1080}, 0.0f, 0.25f, {480, 270}, true},
+	    {{1920, 1080}, -2.0f, 0.25f, {480, 270}, true}, {{1920, 1080}, 1.0f, 1.0f, {480, 270}, false},
+	    {{1920, 1080}, 0.5f, 0.5f, {960, 540}, true},   {{3, 2}, 0.25f, 0.25f, {1, 1}, true},
+	    {{0, 0}, 0.25f, 0.25f, {1, 1}, true},           {{1280, 0}, 0.5f, 0.5f, {640, 1}, true},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -61,8 +57,8 @@ TEST_F(CharacterGunViewTest, ScaleSetsTheTargetThePlaneAndTheCapture)
 		EXPECT_TRUE(std::isfinite(FOV)) << *Label;
 		if (Case.bCaptured)
 		{
-			EXPECT_FLOAT_EQ(FOV, 50.625f * static_cast<float>(Case.TargetSize.X) /
-			                         static_cast<float>(Case.TargetSize.Y))
+			EXPECT_FLOAT_EQ(FOV,
+			                50.625f * static_cast<float>(Case.TargetSize.X) / static_cast<float>(Case.TargetSize.Y))
 			    << *Label;
 		}
 	}

@@ -1,7 +1,7 @@
 #include "CharacterTestWorld.h"
+#include "Guns/BulletBase.h"
 #include "Guns/GunComponent.h"
 #include "Guns/GunComponentSaveData.h"
-#include "Guns/BulletBase.h"
 #include "Guns/GunHolderComponent.h"
 #include "Guns/MuzzleFlashLightComponent.h"
 
@@ -62,8 +62,8 @@ TEST_F(CharacterGunsTest, SwitchesDeactivateTheOldGunFirstAndSoundOnce)
 		EXPECT_EQ(Player->GetGunComponent()->IsPrimaryWeapon(), Case.bPrimaryActiveAfter) << Case.Action;
 		EXPECT_NE(Player->GetSecondaryGunComponent()->IsPrimaryWeapon(), Case.bPrimaryActiveAfter) << Case.Action;
 		EXPECT_EQ(Activations, Case.Activations) << Case.Action;
-		EXPECT_EQ(Player->GetActiveGun(), Case.bPrimaryActiveAfter ? Player->GetGunComponent()
-		                                                           : Player->GetSecondaryGunComponent());
+		EXPECT_EQ(Player->GetActiveGun(),
+		          Case.bPrimaryActiveAfter ? Player->GetGunComponent() : Player->GetSecondaryGunComponent());
 		EXPECT_EQ(CountPlays(Player->WeaponSwitchSound.Get()), ExpectedSounds) << Case.Action;
 		EXPECT_EQ(Player->GunChangedTime >= TimeBefore, bSwitched) << Case.Action;
 	}

@@ -11,14 +11,13 @@ namespace
 // What a record says of a gun, in one line, so that two records compare as a whole.
 FString Describe(const FGunComponentSaveData& Record)
 {
-	return FString::Printf(TEXT("%s ammo %d/%d of %d/%d, %d shots, %.3f reload, %.3f rate, %.3f spread, x%.3f, "
-	                            "%d points, %s %s %s %s, bullets %s, modifiers %s"),
-	                       *Record.GunName, Record.LoadedAmmo, Record.UnloadedAmmo, Record.MaxLoadedAmmo,
-	                       Record.MaxAmmo, Record.NumProjectiles, Record.ReloadTime, Record.FireRate,
-	                       Record.AccuracyAngle, Record.DamageMultiplier, Record.PointValue, *Record.SkeletalMesh,
-	                       *Record.AnimClass, *Record.Material, *Record.SecondaryMaterial,
-	                       *FString::Join(Record.BulletTypes, TEXT(",")),
-	                       *FString::Join(Record.ModifierTypes, TEXT(",")));
+	return FString::Printf(
+	    TEXT("%s ammo %d/%d of %d/%d, %d shots, %.3f reload, %.3f rate, %.3f spread, x%.3f, "
+	         "%d points, %s %s %s %s, bullets %s, modifiers %s"),
+	    *Record.GunName, Record.LoadedAmmo, Record.UnloadedAmmo, Record.MaxLoadedAmmo, Record.MaxAmmo,
+	    Record.NumProjectiles, Record.ReloadTime, Record.FireRate, Record.AccuracyAngle, Record.DamageMultiplier,
+	    Record.PointValue, *Record.SkeletalMesh, *Record.AnimClass, *Record.Material, *Record.SecondaryMaterial,
+	    *FString::Join(Record.BulletTypes, TEXT(",")), *FString::Join(Record.ModifierTypes, TEXT(",")));
 }
 } // namespace
 
@@ -167,10 +166,10 @@ TEST_F(CharacterStartupTest, HudFreeLevelsCompareWithoutCase)
 		const TCHAR* Listed;
 		bool bMatches;
 	};
-	for (const FCase& Case : {FCase{TEXT("/Game/Levels/MainMenu.MainMenu"), true},
-	                          FCase{TEXT("/game/levels/MAINMENU.MainMenu"), true},
-	                          FCase{TEXT("/Game/Levels/MainMenu"), true}, FCase{TEXT("/Game/Levels/Floor.Floor"), false},
-	                          FCase{TEXT("/Game/Other/MainMenu.MainMenu"), false}})
+	for (const FCase& Case :
+	     {FCase{TEXT("/Game/Levels/MainMenu.MainMenu"), true}, FCase{TEXT("/game/levels/MAINMENU.MainMenu"), true},
+	      FCase{TEXT("/Game/Levels/MainMenu"), true}, FCase{TEXT("/Game/Levels/Floor.Floor"), false},
+	      FCase{TEXT("/Game/Other/MainMenu.MainMenu"), false}})
 	{
 		Player->HudDisableLevels = {TSoftObjectPtr<UWorld>(FSoftObjectPath(Case.Listed))};
 		EXPECT_EQ(Player->IsInMainMenu(), Case.bMatches) << Case.Listed;

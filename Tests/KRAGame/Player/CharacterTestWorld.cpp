@@ -42,11 +42,11 @@ void FCharacterTestWorld::TearDown()
 	UInputSettings::GetInputSettings()->LoadConfig(FConfigFile());
 }
 
-void FCharacterTestWorld::StartLevel(const TCHAR* MapName)
+void FCharacterTestWorld::StartLevel(const TCHAR* MapName, UClass* GameModeClass)
 {
 	FGameEngineSettings Settings;
 	Settings.GameInstanceClass = UKRAGGameInstance::StaticClass();
-	Settings.GameModeClass = ACharacterTestGameMode::StaticClass();
+	Settings.GameModeClass = GameModeClass;
 	Settings.WorldSettingsClass = AKRAGWorldSettings::StaticClass();
 	Settings.GameViewportClientClass = UKRAGGameViewportClient::StaticClass();
 	Settings.DefaultMap = MapName;

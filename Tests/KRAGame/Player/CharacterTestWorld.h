@@ -4,9 +4,9 @@
 #include "Blueprints/BP_KRAGCharacter.h"
 #include "Blueprints/BP_KRAGGameMode.h"
 #include "Engine/TextureRenderTarget2D.h"
-#include "Materials/MaterialInstanceDynamic.h"
 #include "Framework/KRAGPlayerController.h"
 #include "Input/InputDevice.h"
+#include "Materials/MaterialInstanceDynamic.h"
 #include "Support/GameEngineFixture.h"
 
 class UGunComponent;
@@ -50,7 +50,8 @@ protected:
 	void SetUp() override;
 	void TearDown() override;
 
-	void StartLevel(const TCHAR* MapName = TEXT("/Game/Levels/PlayerTest"));
+	void StartLevel(const TCHAR* MapName = TEXT("/Game/Levels/PlayerTest"),
+	                UClass* GameModeClass = ACharacterTestGameMode::StaticClass());
 	ACharacterTestCharacter* Character() const;
 	AKRAGPlayerController* Controller() const;
 	void RunFrame() { RunFrames(1); }
