@@ -739,8 +739,8 @@ void UGunComponent::SetViewmodelParameters(UGunComponent* Gun, bool bIsViewmodel
 
 void UGunComponent::ResetLocation()
 {
-	// The gun-centred placement is a user setting, read through the game's own settings class, and its other
-	// placement comes from the player character; while a game has neither, the gun stays where it is.
+	// The placement follows the gun-centred user setting, read through the game's own settings class; until the
+	// game has that class the gun stays where it is, as it does under settings of any other class.
 }
 
 FGunStats UGunComponent::GetCurrentStats() const

@@ -18,7 +18,6 @@
 #include "Framework/HealthComponent.h"
 #include "Framework/KRAGGameInstance.h"
 #include "Framework/KRAGameGameModeBase.h"
-#include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/PlayerController.h"
 #include "Guns/GunComponent.h"
 #include "Guns/GunComponentSaveData.h"
