@@ -101,3 +101,18 @@ TEST_F(CharacterDrivenTest, AStepTooHighStopsTheWalkAndTheLedgeDropsToTheFloorBe
 	EXPECT_TRUE(Movement->IsMovingOnGround());
 	EXPECT_NEAR(Location().Z, StandingZ - 400.0f, 1.0f);
 }
+
+TEST_F(CharacterDrivenTest, ACrouchedPlayerMayJumpOnceItNoLongerWishesToCrouch)
+{
+	ASSERT_TRUE(Movement->IsMovingOnGround());
+	// Crouched with the wish let go, as under a ceiling too low to stand up.
+	Player->bIsCrouched = true;
+	Movement->bWantsToCrouch = false;
+	EXPECT_TRUE(Player->CanJump());
+	// While the wish holds the movement refuses, and a used-up jump is refused as well.
+	Movement->bWantsToCrouch = true;
+	EXPECT_FALSE(Player->CanJump());
+	Movement->bWantsToCrouch = false;
+	Player->JumpCurrentCount = Player->JumpMaxCount;
+	EXPECT_FALSE(Player->CanJump());
+}
