@@ -1,5 +1,6 @@
 #include "Blueprints/BP_KRAGGameMode.h"
 
+#include "Blueprints/BP_KRAGCharacter.h"
 #include "Framework/DifficultyDataAsset.h"
 #include "Framework/DifficultyManagerComponent.h"
 #include "Framework/HighScoresDataAsset.h"
@@ -13,6 +14,7 @@ IMPLEMENT_CONTENT_CLASS(ABP_KRAGGameMode, "/Game/Blueprints/BP_KRAGGameMode", "B
 
 ABP_KRAGGameMode::ABP_KRAGGameMode()
 {
+	DefaultPawnClass = ABP_KRAGCharacter::StaticClass();
 	GetDifficultyManager()->SetDifficultyDataAsset(
 	    LoadObject<UDifficultyDataAsset>(nullptr, TEXT("/Game/Data/DA_Difficulty.DA_Difficulty")));
 	BakedHighScores =

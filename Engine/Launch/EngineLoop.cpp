@@ -5,6 +5,8 @@
 #include "Engine/World.h"
 #include "Engine/WorldDescription.h"
 #include "GameFramework/GameModeBase.h"
+#include "GameFramework/Pawn.h"
+#include "GameFramework/PlayerController.h"
 #include "HAL/IConsoleManager.h"
 #include "HAL/PlatformRand.h"
 #include "Input/InputSettings.h"
@@ -171,10 +173,13 @@ void FEngineLoop::ReportRegistrations() const
 void FEngineLoop::ReportLevelLoad(UWorld* World) const
 {
 	const AGameModeBase* GameMode = World->GetAuthGameMode();
+	const APlayerController* Player = World->GetFirstPlayerController();
+	const APawn* Pawn = Player ? Player->GetPawn() : nullptr;
 	const FString Details = FWorldDescription::Describe(*World);
-	PrintLine(FString::Printf("Level loaded: %s, game mode %s%s%s", *World->GetPackageName(),
-	                          GameMode ? *GameMode->GetClass()->GetName() : "none", Details.IsEmpty() ? "" : ", ",
-	                          *Details));
+	PrintLine(FString::Printf("Level loaded: %s, game mode %s, player %s with pawn %s%s%s", *World->GetPackageName(),
+	                          GameMode ? *GameMode->GetClass()->GetName() : "none",
+	                          Player ? *Player->GetClass()->GetName() : "none",
+	                          Pawn ? *Pawn->GetClass()->GetName() : "none", Details.IsEmpty() ? "" : ", ", *Details));
 }
 
 void FEngineLoop::RunStartupCommands(const FString& Commands) const

@@ -3,9 +3,13 @@
 #include "Engine/GameViewportClient.h"
 #include "Engine/LevelRegistry.h"
 #include "Framework/KRAGGameInstance.h"
+#include "Framework/KRAGGameViewportClient.h"
+#include "Framework/KRAGPlayerController.h"
+#include "Framework/KRAGWorldSettings.h"
 #include "Framework/KRAGameGameModeBase.h"
 #include "GameFramework/WorldSettings.h"
 #include "Misc/ConfigFile.h"
+#include "Player/KRAGCharacterBase.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +31,12 @@ TEST_F(ProjectConfigTest, NamesTheGameClassesAndAMapThatExist)
 	ASSERT_NE(Settings.GameModeClass.Get(), nullptr);
 	EXPECT_TRUE(Settings.GameModeClass->IsChildOf<AKRAGameGameModeBase>());
 	EXPECT_FALSE(Settings.GameModeClass->HasAnyClassFlags(CLASS_Abstract));
-	EXPECT_NE(Settings.WorldSettingsClass.Get(), nullptr);
-	ASSERT_NE(Settings.GameViewportClientClass, nullptr);
-	EXPECT_TRUE(Settings.GameViewportClientClass->IsChildOf(UGameViewportClient::StaticClass()));
+	EXPECT_EQ(Settings.WorldSettingsClass.Get(), AKRAGWorldSettings::StaticClass());
+	EXPECT_EQ(Settings.GameViewportClientClass, UKRAGGameViewportClient::StaticClass());
+	const auto* GameMode = Cast<AGameModeBase>(Settings.GameModeClass->GetDefaultObject());
+	ASSERT_NE(GameMode, nullptr);
+	EXPECT_TRUE(GameMode->PlayerControllerClass->IsChildOf<AKRAGPlayerController>());
+	EXPECT_TRUE(GameMode->DefaultPawnClass->IsChildOf<AKRAGCharacterBase>());
 	EXPECT_NE(FLevelRegistry::Get().Find(Settings.DefaultMap), nullptr);
 	EXPECT_NE(FLevelRegistry::Get().Find(TEXT("/Game/Levels/MainMenu")), nullptr);
 }

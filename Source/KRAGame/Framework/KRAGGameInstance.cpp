@@ -89,7 +89,9 @@ bool UKRAGGameInstance::WriteRunSave() const
 	Save->FirstGun = CarriedFirstGun;
 	Save->SecondGun = CarriedSecondGun;
 	Save->Score = CarriedScore;
-	Save->Health = FMath::TruncToInt(CarriedHealth);
+	// The record keeps whole points: a living player below one point would come back alive with none.
+	Save->Health =
+	    CarriedHealth > 0.0f ? FMath::Max(1, FMath::TruncToInt(CarriedHealth)) : FMath::TruncToInt(CarriedHealth);
 	Save->bFirstGunEquipped = bCarriedFirstGunEquipped;
 	Save->TotalEnemiesKilled = CarriedTotalEnemiesKilled;
 	Save->TotalTimeTaken = CarriedTotalTimeTaken;

@@ -3,11 +3,13 @@
 #include "Engine/World.h"
 #include "Framework/DifficultyManagerComponent.h"
 #include "Framework/KRAGGameInstance.h"
+#include "Framework/KRAGPlayerController.h"
 #include "Framework/KRAGSaveGame.h"
 #include "Framework/RandomUtils.h"
 #include "Guns/GunGenManagerComponent.h"
 #include "KRAGame.h"
 #include "Kismet/GameplayStatics.h"
+#include "Player/KRAGCharacterBase.h"
 
 IMPLEMENT_ABSTRACT_CLASS(AKRAGameGameModeBase, KRAGAME_PACKAGE)
 
@@ -15,6 +17,8 @@ AKRAGameGameModeBase::AKRAGameGameModeBase()
 {
 	DifficultyManager = CreateDefaultSubobject<UDifficultyManagerComponent>(TEXT("DifficultyManager"));
 	GunGenManager = CreateDefaultSubobject<UGunGenManagerComponent>(TEXT("GunGenManager"));
+	DefaultPawnClass = AKRAGCharacterBase::StaticClass();
+	PlayerControllerClass = AKRAGPlayerController::StaticClass();
 }
 
 void AKRAGameGameModeBase::PostInitializeComponents()

@@ -25,6 +25,7 @@
 #include "KRAGame.h"
 #include "Materials/MaterialFunctionMaterialLayerBlend.h"
 #include "Materials/MaterialInstanceDynamic.h"
+#include "Player/KRAGCharacterBase.h"
 #include "TimerManager.h"
 
 IMPLEMENT_CLASS(UGunComponent, KRAGAME_PACKAGE)
@@ -289,6 +290,7 @@ ABulletBase* UGunComponent::SpawnBullet(UClass* BulletClass, const FTransform& S
 	// Adjusting the spawn may have pushed it; the shot leaves from the muzzle all the same.
 	Bullet->SetActorTransform(SpawnTransform);
 	Bullet->DamageMultiplier = DamageMultiplier;
+	Bullet->IgnoredTypes.Add(AKRAGCharacterBase::StaticClass());
 	Bullet->DamageTypeClass = DamageTypeClass;
 	Bullet->FiringActor = GetOwner();
 	return Bullet;
@@ -710,8 +712,8 @@ void UGunComponent::SetViewmodelParameters(UGunComponent* Gun, bool bIsViewmodel
 
 void UGunComponent::ResetLocation()
 {
-	// The gun-centred placement is a user setting, read through the game's own settings class, and its other
-	// placement comes from the player character; while a game has neither, the gun stays where it is.
+	// The placement follows the gun-centred user setting, read through the game's own settings class; until the
+	// game has that class the gun stays where it is, as it does under settings of any other class.
 }
 
 FGunStats UGunComponent::GetCurrentStats() const

@@ -69,3 +69,28 @@ TEST(EngineLoopTest, ReadsEachSwitchFromItsOwnArgument)
 	// Below one frame of 1/30 s still runs one.
 	EXPECT_NE(Output.find("Ran 1 frames (0.03 s)"), std::string::npos) << Output;
 }
+
+TEST(EngineLoopTest, ReportsEachLevelWithItsPlayersControllerAndPawn)
+{
+	const FTemporarySavedDirectory Directory("EngineLoopLevelReport");
+	FPaths::SetProjectDir(TEXT(KRA_PROJECT_DIR));
+	FEngineLoop Loop;
+	testing::internal::CaptureStdout();
+	const bool bStarted =
+	    Loop.PreInit({TEXT("-MaxSeconds=0.05"), FString(TEXT("-SavedDir=")) + FString(Directory.GetPath().string())});
+	if (bStarted)
+	{
+		Loop.Run();
+	}
+	Loop.Exit();
+	const std::string Output = testing::internal::GetCapturedStdout();
+	FPaths::SetProjectDir(FString());
+	FPaths::SetProjectSavedDir(FString());
+	FCommandLine::Set({});
+
+	ASSERT_TRUE(bStarted) << Output;
+	EXPECT_NE(Output.find("Level loaded: /Game/Levels/Floor, game mode BP_KRAGGameMode_C, player "
+	                      "KRAGPlayerController with pawn BP_KRAGCharacter_C, floor 0\n"),
+	          std::string::npos)
+	    << Output;
+}

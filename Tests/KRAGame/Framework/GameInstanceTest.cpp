@@ -3,6 +3,8 @@
 #include "Framework/HighScoreSaveGame.h"
 #include "Framework/KRAGGameInstance.h"
 #include "Framework/KRAGSaveGame.h"
+#include "GameFramework/Pawn.h"
+#include "GameFramework/PlayerController.h"
 #include "KRAGame.h"
 #include "Kismet/GameplayStatics.h"
 #include "Support/GameEngineFixture.h"
@@ -48,6 +50,8 @@ protected:
 		    StartEngine(UKRAGGameInstance::StaticClass(), ABP_KRAGGameMode::StaticClass(), TEXT("/Game/Levels/Floor")));
 		return GetGameInstance<UKRAGGameInstance>();
 	}
+	// The player gathers its own part of the run at every save; a test that carries the state by hand sends it off.
+	void LeaveWithoutPlayer() const { GetWorld()->GetFirstPlayerController()->GetPawn()->Destroy(); }
 };
 
 struct FNewHighScoreCase
@@ -126,6 +130,7 @@ TEST_F(GameInstanceTest, StoredTableIsLoadedAndTrimmedAtInit)
 TEST_F(GameInstanceTest, RunSaveRoundTripsThroughItsFile)
 {
 	UKRAGGameInstance* GameInstance = StartFloor();
+	LeaveWithoutPlayer();
 	// The gather takes the floor from the difficulty manager.
 	GetWorld()->GetAuthGameMode<AKRAGameGameModeBase>()->GetDifficultyManager()->CurrentFloor = 7;
 	GameInstance->CarriedHealth = 57.9f;
@@ -155,6 +160,26 @@ TEST_F(GameInstanceTest, RunSaveRoundTripsThroughItsFile)
 	EXPECT_EQ(Saved->SecondGun.LoadedAmmo, 9);
 	EXPECT_TRUE(Saved->SecondGun.bAutomatic);
 	EXPECT_EQ(Saved->DiscoveredGunNames.Array(), GameInstance->CarriedDiscoveredGunNames.Array());
+}
+
+TEST_F(GameInstanceTest, RunSaveKeepsWholePointsAndALivingPlayerAlive)
+{
+	struct FCase
+	{
+		float CarriedHealth;
+		int32 SavedHealth;
+	};
+	const FCase Cases[] = {{57.9f, 57}, {1.0f, 1}, {0.5f, 1}, {0.001f, 1}, {0.0f, 0}, {-3.5f, -3}};
+	UKRAGGameInstance* GameInstance = StartFloor();
+	LeaveWithoutPlayer();
+	for (const FCase& Case : Cases)
+	{
+		GameInstance->CarriedHealth = Case.CarriedHealth;
+		ASSERT_TRUE(GameInstance->SaveGame(true));
+		const auto* Saved = Cast<UKRAGSaveGame>(UGameplayStatics::LoadGameFromSlot(KRAGame::SaveFileSlotName, 0));
+		ASSERT_NE(Saved, nullptr);
+		EXPECT_EQ(Saved->Health, Case.SavedHealth) << "carried " << Case.CarriedHealth;
+	}
 }
 
 TEST_F(GameInstanceTest, FailedRunSaveWriteIsReported)

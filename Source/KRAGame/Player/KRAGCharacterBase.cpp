@@ -1,0 +1,524 @@
+#include "Player/KRAGCharacterBase.h"
+
+#include "AudioDevice.h"
+#include "Blueprint/UserWidget.h"
+#include "Camera/CameraComponent.h"
+#include "Camera/CameraShake.h"
+#include "Camera/PlayerCameraManager.h"
+#include "Components/CapsuleComponent.h"
+#include "Components/InputComponent.h"
+#include "Components/SceneCaptureComponent2D.h"
+#include "Components/SpotLightComponent.h"
+#include "Components/StaticMeshComponent.h"
+#include "Engine/GameEngine.h"
+#include "Engine/GameViewportClient.h"
+#include "Engine/TextureRenderTarget2D.h"
+#include "Engine/Viewport.h"
+#include "Engine/World.h"
+#include "Framework/HealthComponent.h"
+#include "Framework/KRAGGameInstance.h"
+#include "Framework/KRAGameGameModeBase.h"
+#include "GameFramework/PlayerController.h"
+#include "Guns/GunComponent.h"
+#include "Guns/GunComponentSaveData.h"
+#include "Guns/GunGenManagerComponent.h"
+#include "Guns/GunHolderComponent.h"
+#include "Guns/MuzzleFlashLightComponent.h"
+#include "HAL/PlatformRand.h"
+#include "KRAGame.h"
+#include "Kismet/GameplayStatics.h"
+#include "Materials/MaterialInstanceDynamic.h"
+
+IMPLEMENT_CLASS(AKRAGCharacterBase, KRAGAME_PACKAGE)
+
+namespace
+{
+constexpr int32 GunStencilValue = 128;
+constexpr float CameraFieldOfView = 120.0f;
+constexpr float PlayerMaxHealth = 100.0f;
+// The capture's angle is 90 degrees at 16:9.
+constexpr float GunCaptureFOVPerAspect = 50.625f;
+constexpr float GunViewScaleTolerance = 1.e-8f;
+// Past this a side is beyond any render target; the cap keeps the conversion to an integer defined.
+constexpr float MaxGunViewSide = 65536.0f;
+// A hit shakes the camera by twice its damage, up to this.
+constexpr float MaxDamageShakeScale = 100.0f;
+// Rates of "TurnRate" and "LookUpRate" in degrees per second at full input.
+constexpr float BaseLookRate = 45.0f;
+// Saving the run at a new gun name is kept for a set this large, which a run never reaches.
+constexpr int32 DiscoveredGunNamesSaveInterval = 1000000000;
+const FName VerticalOffsetParameterName(TEXT("VerticalOffset"));
+
+void MakeCustomDepthDrawn(UMeshComponent& Mesh)
+{
+	Mesh.SetCustomDepthStencilValue(GunStencilValue);
+	Mesh.SetCustomDepthStencilWriteMask(ERSM_128);
+	Mesh.SetRenderCustomDepth(true);
+}
+
+bool IsGunViewCaptured(float Scale)
+{
+	return FMath::Abs(Scale - 1.0f) > GunViewScaleTolerance;
+}
+
+int32 GunViewSide(int32 ViewportSide, float Scale)
+{
+	const float Side = FMath::Min(static_cast<float>(ViewportSide) * Scale, MaxGunViewSide);
+	return FMath::Max(1, FMath::TruncToInt(Side));
+}
+
+// The long package name of a level path: what stands before its first ".".
+FString LongPackageNameOf(const FString& Path)
+{
+	int32 Dot = INDEX_NONE;
+	return Path.FindChar('.', Dot) ? Path.Left(Dot) : Path;
+}
+} // namespace
+
+AKRAGCharacterBase::AKRAGCharacterBase()
+{
+	PrimaryActorTick.bCanEverTick = true;
+
+	CameraComponent = CreateDefaultSubobject<UCameraComponent>(TEXT("CameraComponent"));
+	CameraComponent->SetupAttachment(GetCapsuleComponent());
+	CameraComponent->bUsePawnControlRotation = true;
+	CameraComponent->SetFieldOfView(CameraFieldOfView);
+
+	GunsSceneEmptyComponent = CreateDefaultSubobject<USceneComponent>(TEXT("GunsSceneEmptyComponent"));
+	GunsSceneEmptyComponent->SetupAttachment(CameraComponent.Get());
+	GunsSceneEmptyComponent->SetRelativeLocation(FVector::ZeroVector);
+
+	GunComponent = CreateGun(TEXT("GunComponent"), true);
+	GunHolder = CreateDefaultSubobject<UGunHolderComponent>(TEXT("GunHolder"));
+	GunHolder->SetupAttachment(GunsSceneEmptyComponent.Get());
+	GunHolder->AttachGun(GunComponent.Get());
+
+	SecondaryGunComponent = CreateGun(TEXT("SecondaryGunComponent"), false);
+	SecondaryGunHolder = CreateDefaultSubobject<UGunHolderComponent>(TEXT("SecondaryGunHolder"));
+	SecondaryGunHolder->SetupAttachment(GunsSceneEmptyComponent.Get());
+	SecondaryGunHolder->AttachGun(SecondaryGunComponent.Get());
+
+	MuzzleFlashLightComponent = CreateDefaultSubobject<UMuzzleFlashLightComponent>(TEXT("MuzzleFlashLightComponent"));
+
+	GunCaptureComponent = CreateDefaultSubobject<USceneCaptureComponent2D>(TEXT("GunCaptureComponent"));
+	GunCaptureComponent->SetupAttachment(CameraComponent.Get());
+	GunCaptureComponent->bCaptureEveryFrame = false;
+	GunCaptureComponent->bCaptureOnMovement = false;
+
+	GunDrawPlane = CreateDefaultSubobject<UStaticMeshComponent>(TEXT("GunDrawPlaneComponent"));
+	GunDrawPlane->SetupAttachment(CameraComponent.Get());
+	GunDrawPlane->SetVisibility(false, false);
+	GunDrawPlane->SetCastShadow(false);
+	GunDrawPlane->SetOnlyOwnerSee(true);
+	GunDrawPlane->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+	MakeCustomDepthDrawn(*GunDrawPlane);
+
+	HealthComponent = CreateDefaultSubobject<UHealthComponent>(TEXT("HealthComponent"));
+	HealthComponent->MaxHealth = PlayerMaxHealth;
+	HealthComponent->OnDeath.AddUObject(this, &AKRAGCharacterBase::HandleDeath);
+
+	FlashlightComponent = CreateDefaultSubobject<USpotLightComponent>(TEXT("FlashlightComponent"));
+	FlashlightComponent->SetupAttachment(CameraComponent.Get());
+	FlashlightComponent->SetVisibility(false, true);
+	FlashlightComponent->SetLightingChannels(true, true, true);
+}
+
+UGunComponent* AKRAGCharacterBase::CreateGun(const TCHAR* Name, bool bPrimary)
+{
+	UGunComponent* Gun = CreateDefaultSubobject<UGunComponent>(Name);
+	Gun->FirePoint = FVector(30.0f, 0.0f, 0.0f);
+	Gun->SetCastShadow(false);
+	if (!bPrimary)
+	{
+		Gun->SetIsPrimaryWeapon(false);
+	}
+	Gun->OnFired.AddUObject(this, bPrimary ? &AKRAGCharacterBase::HandlePrimaryGunFired
+	                                       : &AKRAGCharacterBase::HandleSecondaryGunFired);
+	Gun->OnGunChanged.AddUObject(this, &AKRAGCharacterBase::OnGunDiscovered);
+	MakeCustomDepthDrawn(*Gun);
+	return Gun;
+}
+
+AKRAGCharacterBase::~AKRAGCharacterBase()
+{
+	FViewport::ViewportResizedEvent.RemoveAll(this);
+}
+
+void AKRAGCharacterBase::BeginPlay()
+{
+	Super::BeginPlay();
+	if (GEngine && GEngine->GameViewport && GEngine->GameViewport->Viewport)
+	{
+		UpdateGunRenderTarget(GEngine->GameViewport->Viewport);
+		FViewport::ViewportResizedEvent.AddUObject(this, &AKRAGCharacterBase::UpdateGunRenderTarget);
+	}
+	GunCaptureComponent->ClearShowOnlyComponents();
+	GunCaptureComponent->ShowOnlyComponent(GunComponent.Get());
+	GunCaptureComponent->ShowOnlyComponent(SecondaryGunComponent.Get());
+
+	// The colour fader and the player HUD are widgets of the game's own interface; without their classes none is
+	// created, and a HUD-free level only hides the primary gun.
+	if (Cast<APlayerController>(GetController()) && IsInMainMenu())
+	{
+		GunComponent->SetVisibility(false, true);
+		GunComponent->SetHiddenInGame(true, true);
+	}
+
+	const UWorld* World = GetWorld();
+	if (UKRAGGameInstance* GameInstance = World ? Cast<UKRAGGameInstance>(World->GetGameInstance()) : nullptr)
+	{
+		GameInstance->OnSaving.AddUObject(this, &AKRAGCharacterBase::WriteSaveData);
+		GameInstance->OnLoaded.AddUObject(this, &AKRAGCharacterBase::ReadSaveData);
+		if (GameInstance->bStateLoaded)
+		{
+			ReadSaveData(GameInstance);
+		}
+	}
+	HealthComponent->OnDamaged.AddUObject(this, &AKRAGCharacterBase::HandleDamaged);
+	if (!bGunsRestored)
+	{
+		GenerateStarterGuns();
+	}
+}
+
+void AKRAGCharacterBase::GenerateStarterGuns()
+{
+	const UWorld* World = GetWorld();
+	const AKRAGameGameModeBase* GameMode = World ? World->GetAuthGameMode<AKRAGameGameModeBase>() : nullptr;
+	if (!GameMode)
+	{
+		return;
+	}
+	for (UGunComponent* Gun : {SecondaryGunComponent.Get(), GunComponent.Get()})
+	{
+		if (const FGunArchetype* Archetype = GameMode->GetGunGenManager()->GetRandomStarterArchetype())
+		{
+			Gun->SetGunArchetype(*Archetype, true);
+		}
+	}
+}
+
+void AKRAGCharacterBase::Tick(float DeltaSeconds)
+{
+	Super::Tick(DeltaSeconds);
+	ApplyGunSwitchOffset();
+}
+
+void AKRAGCharacterBase::ApplyGunSwitchOffset()
+{
+	const UWorld* World = GetWorld();
+	if (!World)
+	{
+		return;
+	}
+	const float Offset = GunSwitchVerticalOffset.Eval(World->GetTimeSeconds() - GunChangedTime);
+	FVector CameraPosOffset = FVector::ZeroVector;
+	if (IsGunViewCaptured(GunViewResolutionScale))
+	{
+		if (GunDrawPlaneMaterial)
+		{
+			GunDrawPlaneMaterial->SetScalarParameterValue(VerticalOffsetParameterName, Offset);
+		}
+	}
+	else
+	{
+		CameraPosOffset = FVector(0.0f, Offset * GunSwitchVerticalOffsetNonRetroScalar, 0.0f);
+	}
+	UGunComponent::SetViewmodelParameters(GetActiveGun(), true, CameraPosOffset);
+}
+
+void AKRAGCharacterBase::SetupPlayerInputComponent(UInputComponent* PlayerInputComponent)
+{
+	Super::SetupPlayerInputComponent(PlayerInputComponent);
+	if (!PlayerInputComponent)
+	{
+		return;
+	}
+	PlayerInputComponent->BindAction(TEXT("Jump"), IE_Pressed, this, &ACharacter::Jump);
+	PlayerInputComponent->BindAction(TEXT("Jump"), IE_Released, this, &ACharacter::StopJumping);
+	PlayerInputComponent->BindAction(TEXT("Slide"), IE_Pressed, this, &AKRAGCharacterBase::OnSlidePressed);
+	PlayerInputComponent->BindAction(TEXT("Slide"), IE_Released, this, &AKRAGCharacterBase::OnSlideReleased);
+	PlayerInputComponent->BindAxis(TEXT("MoveForward"), this, &AKRAGCharacterBase::MoveForward);
+	PlayerInputComponent->BindAxis(TEXT("MoveRight"), this, &AKRAGCharacterBase::MoveRight);
+	PlayerInputComponent->BindAxis(TEXT("Turn"), this, &APawn::AddControllerYawInput);
+	PlayerInputComponent->BindAxis(TEXT("TurnRate"), this, &AKRAGCharacterBase::TurnAtRate);
+	PlayerInputComponent->BindAxis(TEXT("LookUp"), this, &APawn::AddControllerPitchInput);
+	PlayerInputComponent->BindAxis(TEXT("LookUpRate"), this, &AKRAGCharacterBase::LookUpAtRate);
+	PlayerInputComponent->BindAction(TEXT("WepSwitch"), IE_Pressed, this, &AKRAGCharacterBase::SwitchGun);
+	PlayerInputComponent->BindAction(TEXT("WepSelect1"), IE_Pressed, this, &AKRAGCharacterBase::SelectPrimaryGun);
+	PlayerInputComponent->BindAction(TEXT("WepSelect2"), IE_Pressed, this, &AKRAGCharacterBase::SelectSecondaryGun);
+	PlayerInputComponent->BindAction(TEXT("Pause"), IE_Pressed, this, &AKRAGCharacterBase::PauseGame);
+	GunComponent->SetupPlayerInputComponent(PlayerInputComponent);
+	SecondaryGunComponent->SetupPlayerInputComponent(PlayerInputComponent);
+}
+
+void AKRAGCharacterBase::MoveForward(float Value)
+{
+	if (Value != 0.0f)
+	{
+		AddMovementInput(GetRootComponent() ? GetActorForwardVector() : FVector(1.0f, 0.0f, 0.0f), Value);
+	}
+}
+
+void AKRAGCharacterBase::MoveRight(float Value)
+{
+	if (Value != 0.0f)
+	{
+		AddMovementInput(GetRootComponent() ? GetActorRightVector() : FVector(0.0f, 1.0f, 0.0f), Value);
+	}
+}
+
+// The rate follows the user's yaw sensitivity once the game has its user settings; until then the fixed rate.
+void AKRAGCharacterBase::TurnAtRate(float Rate)
+{
+	AddControllerYawInput(BaseLookRate * Rate * UGameplayStatics::GetWorldDeltaSeconds(this));
+}
+
+void AKRAGCharacterBase::LookUpAtRate(float Rate)
+{
+	AddControllerPitchInput(BaseLookRate * Rate * UGameplayStatics::GetWorldDeltaSeconds(this));
+}
+
+void AKRAGCharacterBase::OnSlidePressed()
+{
+	Crouch(false);
+}
+
+void AKRAGCharacterBase::OnSlideReleased()
+{
+	UnCrouch(false);
+}
+
+bool AKRAGCharacterBase::CanJumpInternal_Implementation() const
+{
+	// The engine's movement has no jump counts of its own, so its rule on them stays; only the crouch test goes.
+	return JumpIsAllowedInternal();
+}
+
+UGunComponent* AKRAGCharacterBase::GetActiveGun() const
+{
+	return GunComponent->IsPrimaryWeapon() ? GunComponent.Get() : SecondaryGunComponent.Get();
+}
+
+void AKRAGCharacterBase::NoteGunChangedTime()
+{
+	if (const UWorld* World = GetWorld())
+	{
+		GunChangedTime = World->GetTimeSeconds();
+	}
+}
+
+void AKRAGCharacterBase::SwitchGun()
+{
+	NoteGunChangedTime();
+	// The old gun goes inactive before the new one comes on, so that what the new one sets on activation stays.
+	UGunComponent* Old = GetActiveGun();
+	UGunComponent* New = Old == GunComponent.Get() ? SecondaryGunComponent.Get() : GunComponent.Get();
+	Old->SetIsPrimaryWeapon(false);
+	New->SetIsPrimaryWeapon(true);
+	if (WeaponSwitchSound)
+	{
+		UGameplayStatics::PlaySound2D(this, WeaponSwitchSound.Get(), 1.0f, 1.0f, 0.0f);
+	}
+}
+
+void AKRAGCharacterBase::SelectPrimaryGun()
+{
+	if (!GunComponent->IsPrimaryWeapon())
+	{
+		SwitchGun();
+	}
+}
+
+void AKRAGCharacterBase::SelectSecondaryGun()
+{
+	if (!SecondaryGunComponent->IsPrimaryWeapon())
+	{
+		SwitchGun();
+	}
+}
+
+void AKRAGCharacterBase::HandlePrimaryGunFired(TArray<TWeakObjectPtr<ABulletBase>>)
+{
+	MuzzleFlashLightComponent->BlendModifierFlashInfo(GunComponent.Get());
+}
+
+void AKRAGCharacterBase::HandleSecondaryGunFired(TArray<TWeakObjectPtr<ABulletBase>>)
+{
+	MuzzleFlashLightComponent->BlendModifierFlashInfo(SecondaryGunComponent.Get());
+}
+
+void AKRAGCharacterBase::OnGunDiscovered(TWeakObjectPtr<UGunComponent> Gun)
+{
+	// A change restarts the switch offset as a switch does, starter guns included.
+	NoteGunChangedTime();
+	const UGunComponent* Changed = Gun.Get();
+	if (!Changed || Changed->IsStarterGun())
+	{
+		return;
+	}
+	const FString GunName = Changed->GetGunName();
+	if (DiscoveredGunNames.Contains(GunName))
+	{
+		return;
+	}
+	DiscoveredGunNames.Add(GunName);
+	OnDiscoveredGunNamesChanged.Broadcast(DiscoveredGunNames);
+	const UWorld* World = GetWorld();
+	UKRAGGameInstance* GameInstance = World ? Cast<UKRAGGameInstance>(World->GetGameInstance()) : nullptr;
+	if (DiscoveredGunNames.Num() % DiscoveredGunNamesSaveInterval == 0 && GameInstance)
+	{
+		GameInstance->SaveGame(true);
+	}
+}
+
+void AKRAGCharacterBase::SetGunsCentered(bool bCentered)
+{
+	GunsSceneEmptyComponent->SetRelativeLocation(bCentered ? FVector::ZeroVector
+	                                                       : FVector(0.0f, RightHandGunOffset, 0.0f));
+}
+
+void AKRAGCharacterBase::WriteSaveData(TWeakObjectPtr<UKRAGGameInstance> GameInstance)
+{
+	UKRAGGameInstance* Target = GameInstance.Get();
+	if (!Target)
+	{
+		return;
+	}
+	Target->CarriedFirstGun = FGunComponentSaveData(GunComponent.Get());
+	Target->CarriedSecondGun = FGunComponentSaveData(SecondaryGunComponent.Get());
+	// The score is the HUD's, which comes with the game's interface; without it the carried score stays.
+	Target->CarriedHealth = HealthComponent->CurrentHealth;
+	Target->bCarriedFirstGunEquipped = GunComponent->IsPrimaryWeapon();
+	Target->CarriedDiscoveredGunNames = DiscoveredGunNames;
+}
+
+void AKRAGCharacterBase::ReadSaveData(TWeakObjectPtr<UKRAGGameInstance> GameInstance)
+{
+	const UKRAGGameInstance* Source = GameInstance.Get();
+	if (!Source)
+	{
+		return;
+	}
+	GunComponent->LoadSaveData(Source->CarriedFirstGun);
+	SecondaryGunComponent->LoadSaveData(Source->CarriedSecondGun);
+	InitialScore = Source->CarriedScore;
+	HealthComponent->CurrentHealth = Source->CarriedHealth;
+	HealthComponent->OnHealthChanged.Broadcast(HealthComponent.Get(), Source->CarriedHealth);
+	if (!Source->bCarriedFirstGunEquipped)
+	{
+		SwitchGun();
+	}
+	DiscoveredGunNames = Source->CarriedDiscoveredGunNames;
+	OnDiscoveredGunNamesChanged.Broadcast(DiscoveredGunNames);
+	bGunsRestored = true;
+}
+
+bool AKRAGCharacterBase::IsInMainMenu() const
+{
+	const UWorld* World = GetWorld();
+	if (!World)
+	{
+		return false;
+	}
+	const FString PackageName = LongPackageNameOf(World->GetPackageName());
+	const FString LevelName = UGameplayStatics::GetCurrentLevelName(this, true);
+	int32 LastSlash = INDEX_NONE;
+	const FString CurrentLevel =
+	    PackageName.FindLastChar('/', LastSlash) ? PackageName.Left(LastSlash + 1) + LevelName : LevelName;
+	return HudDisableLevels.ContainsByPredicate(
+	    [&CurrentLevel](const TSoftObjectPtr<UWorld>& Level)
+	    { return LongPackageNameOf(Level.ToString()).Equals(CurrentLevel, ESearchCase::IgnoreCase); });
+}
+
+void AKRAGCharacterBase::SetGunViewResolutionScale(float Scale)
+{
+	if (!(Scale > 0.0f))
+	{
+		return;
+	}
+	GunViewResolutionScale = Scale;
+	const bool bCaptured = IsGunViewCaptured(Scale);
+	if (bCaptured && GEngine && GEngine->GameViewport && GEngine->GameViewport->Viewport)
+	{
+		UpdateGunRenderTarget(GEngine->GameViewport->Viewport);
+	}
+	GunDrawPlane->SetVisibility(bCaptured, false);
+	GunCaptureComponent->bCaptureEveryFrame = bCaptured;
+}
+
+void AKRAGCharacterBase::UpdateGunRenderTarget(FViewport* Viewport, uint32)
+{
+	if (!Viewport)
+	{
+		return;
+	}
+	const FIntPoint ViewportSize = Viewport->GetSizeXY();
+	const int32 Width = GunViewSide(ViewportSize.X, GunViewResolutionScale);
+	const int32 Height = GunViewSide(ViewportSize.Y, GunViewResolutionScale);
+	GunCaptureComponent->FOVAngle = GunCaptureFOVPerAspect * static_cast<float>(Width) / static_cast<float>(Height);
+	if (GunTextureRenderTarget)
+	{
+		// The enlarged image stays blocky.
+		GunTextureRenderTarget->Filter = TF_Nearest;
+		GunTextureRenderTarget->ResizeTarget(static_cast<uint32>(Width), static_cast<uint32>(Height));
+	}
+	GunCaptureComponent->CaptureScene();
+}
+
+float AKRAGCharacterBase::TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator,
+                                     AActor* DamageCauser)
+{
+	Super::TakeDamage(DamageAmount, DamageEvent, EventInstigator, DamageCauser);
+	HealthComponent->TakeDamageInternal(DamageAmount, DamageEvent, false);
+	// Raised for refused hits too: the damage arrows show where a hit came from, whatever it did.
+	OnDamagedBy.Broadcast(this, DamageCauser);
+	return DamageAmount;
+}
+
+void AKRAGCharacterBase::HandleDamaged(TWeakObjectPtr<UHealthComponent>, float Amount)
+{
+	UWorld* World = GetWorld();
+	if (World && World->GetAudioDevice())
+	{
+		const float Draw = static_cast<float>(FPlatformRand::Rand()) / static_cast<float>(FPlatformRand::MaxValue);
+		const float LowestPitch = 1.0f - PitchMultiplierDelta;
+		const float Pitch = LowestPitch + Draw * ((1.0f + PitchMultiplierDelta) - LowestPitch);
+		const bool bHasRoot = GetRootComponent() != nullptr;
+		UGameplayStatics::PlaySoundAtLocation(
+		    this, HurtSound.Get(), bHasRoot ? GetActorLocation() : FVector::ZeroVector,
+		    bHasRoot ? GetActorRotation() : FRotator::ZeroRotator, 1.0f, Pitch, 0.0f, nullptr, nullptr);
+	}
+	const APlayerController* Controller = Cast<APlayerController>(GetController());
+	APlayerCameraManager* CameraManager = Controller ? Controller->PlayerCameraManager.Get() : nullptr;
+	if (!CameraManager || !CameraShakeClass || !CameraShakeClass->IsChildOf(UCameraShake::StaticClass()))
+	{
+		return;
+	}
+	CameraManager->PlayCameraShake(CameraShakeClass, FMath::Min(2.0f * Amount, MaxDamageShakeScale),
+	                               ECameraAnimPlaySpace::CameraLocal, FRotator::ZeroRotator);
+}
+
+void AKRAGCharacterBase::HandleDeath(TWeakObjectPtr<UHealthComponent>)
+{
+	// The death screen, the enemies, the spawners and the survival timers that a death stops are classes of their
+	// own; where none exists there is nothing to show or stop. The run state in the game instance is not touched.
+	bGunsRestored = false;
+}
+
+void AKRAGCharacterBase::PauseGame()
+{
+	APlayerController* PlayerController = Cast<APlayerController>(GetController());
+	if (!PlayerController || PlayerController->IsPaused())
+	{
+		return;
+	}
+	UUserWidget* PauseMenu =
+	    CreateWidget<UUserWidget>(PlayerController, PauseMenuWidgetClass, FName(TEXT("PauseMenuWidget")));
+	if (!PauseMenu)
+	{
+		return;
+	}
+	PauseMenu->AddToPlayerScreen(1);
+	PlayerController->SetPause(true);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Blueprint/UserWidget.h"
+#include "Blueprints/BP_KRAGCharacter.h"
+#include "Blueprints/BP_KRAGGameMode.h"
+#include "Engine/TextureRenderTarget2D.h"
+#include "Framework/KRAGPlayerController.h"
+#include "Input/InputDevice.h"
+#include "Materials/MaterialInstanceDynamic.h"
+#include "Support/GameEngineFixture.h"
+
+class UGunComponent;
+class USoundBase;
+
+// The pause menu the tests give the player: the project has none of its own yet.
+class UCharacterTestPauseMenu : public UUserWidget
+{
+	DECLARE_CLASS_BODY(UCharacterTestPauseMenu, UUserWidget)
+};
+
+// The project's player with a pause menu, noting which of its guns changed, in order.
+class ACharacterTestCharacter : public ABP_KRAGCharacter
+{
+	DECLARE_CLASS_BODY(ACharacterTestCharacter, ABP_KRAGCharacter)
+
+public:
+	ACharacterTestCharacter();
+
+	void SetGunTextureRenderTarget(UTextureRenderTarget2D* Target) { GunTextureRenderTarget = Target; }
+	UTextureRenderTarget2D* GetGunTextureRenderTarget() const { return GunTextureRenderTarget.Get(); }
+	void SetGunDrawPlaneMaterial(UMaterialInstanceDynamic* Material) { GunDrawPlaneMaterial = Material; }
+
+	// "Primary" or "Secondary" for each gun change.
+	TArray<FString> GunChanges;
+};
+
+class ACharacterTestGameMode : public ABP_KRAGGameMode
+{
+	DECLARE_CLASS_BODY(ACharacterTestGameMode, ABP_KRAGGameMode)
+
+public:
+	ACharacterTestGameMode();
+};
+
+// The engine booted as the program boots it, with the project's input mappings, world settings and viewport
+// client, on the level made for trying the player out; the player is the test character.
+class FCharacterTestWorld : public FGameEngineFixture
+{
+protected:
+	void SetUp() override;
+	void TearDown() override;
+
+	void StartLevel(const TCHAR* MapName = TEXT("/Game/Levels/PlayerTest"),
+	                UClass* GameModeClass = ACharacterTestGameMode::StaticClass());
+	ACharacterTestCharacter* Character() const;
+	AKRAGPlayerController* Controller() const;
+	void RunFrame() { RunFrames(1); }
+	// Times the sound started playing in the current world.
+	int32 CountPlays(const USoundBase* Sound) const;
+	// User widgets of the class on the current world's screen.
+	int32 CountWidgets(UClass* WidgetClass) const;
+
+	TUniquePtr<FInputDevice> Device;
+};
