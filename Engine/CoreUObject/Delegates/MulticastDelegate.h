@@ -97,12 +97,18 @@ private:
 	struct FBinding
 	{
 		FDelegateTarget Target;
-		// Reset once the binding is removed.
 		FDelegateHandle Handle;
 		FCall Call;
 
+		// A removed binding keeps its place until compaction, with a handle that matches nothing and a target
+		// that never resolves, so a broadcast needs only the one check of the target.
 		bool IsRemoved() const { return !Handle.IsValid(); }
-		bool IsCallable() const { return !IsRemoved() && Target.IsAlive(); }
+		void MarkRemoved()
+		{
+			Handle.Reset();
+			Target = FDelegateTarget::ForObject(nullptr);
+		}
+		bool IsCallable() const { return Target.IsAlive(); }
 	};
 
 	// One running broadcast, on its caller's stack: the delegate tells it when a handler destroyed the delegate.
@@ -134,7 +140,7 @@ private:
 		{
 			const FBinding& Binding = Bindings[Index];
 			UObject* Object = nullptr;
-			if (Binding.IsRemoved() || !Binding.Target.Resolve(Objects, Object)) [[unlikely]]
+			if (!Binding.Target.Resolve(Objects, Object)) [[unlikely]]
 			{
 				bHasDeadBindings = true;
 				continue;
@@ -168,7 +174,7 @@ private:
 		{
 			if (!Binding.IsRemoved() && Predicate(Binding))
 			{
-				Binding.Handle.Reset();
+				Binding.MarkRemoved();
 				++Removed;
 			}
 		}
