@@ -19,7 +19,28 @@ struct FDelegateTarget
 	}
 	static FDelegateTarget ForRaw(const void* InObject) { return FDelegateTarget{FWeakObjectPtr(), InObject, false}; }
 
-	bool IsAlive() const { return !bHasObject || Object.IsValid(); }
+	bool IsAlive() const
+	{
+		UObject* Resolved = nullptr;
+		return Resolve(FUObjectArray::Get(), Resolved);
+	}
+	// Whether the binding may run, and the object it runs on when it has one. Once the slot shows the object still
+	// allocated, the object is read through the pointer kept here: its address is known without waiting for the
+	// slot, so a walk over many bindings overlaps the two reads.
+	bool Resolve(const FUObjectArray& Objects, UObject*& OutObject) const
+	{
+		OutObject = nullptr;
+		if (!bHasObject)
+		{
+			return true;
+		}
+		if (!Object.Get(Objects, true))
+		{
+			return false;
+		}
+		OutObject = const_cast<UObject*>(static_cast<const UObject*>(RawObject));
+		return !OutObject->IsPendingKill();
+	}
 	bool IsBoundTo(const void* Candidate) const { return Candidate && RawObject == Candidate; }
 };
 

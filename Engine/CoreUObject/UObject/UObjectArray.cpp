@@ -3,12 +3,6 @@
 #include "Containers/Set.h"
 #include "UObject/Object.h"
 
-FUObjectArray& FUObjectArray::Get()
-{
-	static FUObjectArray Array;
-	return Array;
-}
-
 int32 FUObjectArray::Allocate(UObject* Object)
 {
 	int32 Index = INDEX_NONE;

@@ -9,14 +9,23 @@ class UObject;
 class FUObjectArray
 {
 public:
-	static FUObjectArray& Get();
+	// Inline: every weak pointer and every weak delegate binding resolves through here.
+	static FUObjectArray& Get()
+	{
+		static FUObjectArray Array;
+		return Array;
+	}
 	~FUObjectArray() { FreeAll(); }
 
 	int32 Allocate(UObject* Object);
 	void Free(int32 Index);
+	// One unsigned comparison rejects both INDEX_NONE and slots past the end.
 	UObject* GetObject(int32 Index, int32 SerialNumber) const
 	{
-		return Slots.IsValidIndex(Index) && Slots[Index].SerialNumber == SerialNumber ? Slots[Index].Object : nullptr;
+		return static_cast<uint32>(Index) < static_cast<uint32>(Slots.Num()) &&
+		               Slots[Index].SerialNumber == SerialNumber
+		           ? Slots[Index].Object
+		           : nullptr;
 	}
 	int32 GetSerialNumber(int32 Index) const;
 	int32 Num() const { return Slots.Num(); }

@@ -13,13 +13,11 @@ struct FWeakObjectPtr
 
 	void Reset(const UObject* Object = nullptr);
 	// Inline: every object reference in the game reads through here.
-	UObject* Get(bool bEvenIfPendingKill = false) const
+	UObject* Get(bool bEvenIfPendingKill = false) const { return Get(FUObjectArray::Get(), bEvenIfPendingKill); }
+	// For a caller resolving many pointers in a row, with the array fetched once.
+	UObject* Get(const FUObjectArray& Objects, bool bEvenIfPendingKill = false) const
 	{
-		if (ObjectIndex == INDEX_NONE)
-		{
-			return nullptr;
-		}
-		UObject* Object = FUObjectArray::Get().GetObject(ObjectIndex, ObjectSerialNumber);
+		UObject* Object = Objects.GetObject(ObjectIndex, ObjectSerialNumber);
 		return Object && (bEvenIfPendingKill || !Object->IsPendingKill()) ? Object : nullptr;
 	}
 	bool IsValid(bool bEvenIfPendingKill = false) const { return Get(bEvenIfPendingKill) != nullptr; }
