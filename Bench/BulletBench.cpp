@@ -1,3 +1,4 @@
+#include "Collision/CollisionGeometry.h"
 #include "Collision/HitResult.h"
 #include "Components/SphereComponent.h"
 #include "CoreGlobals.h"
@@ -10,6 +11,10 @@
 #include "Props/BP_Wall.h"
 
 #include <benchmark/benchmark.h>
+#include <btBulletCollisionCommon.h>
+
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -129,6 +134,158 @@ void BulletFrame(benchmark::State& State)
 	State.counters["ended/frame"] = static_cast<double>(NumEnded) / static_cast<double>(Frames);
 }
 BENCHMARK(BulletFrame)
+    ->Args({250, 200})
+    ->Args({1000, 200})
+    ->Args({4000, 200})
+    ->Args({1000, 50})
+    ->Args({1000, 800})
+    ->Unit(benchmark::kMillisecond);
+
+// The room's collision shapes in a bare collision-library world, and bullets that are only a point and a velocity:
+// what the project's frame stands on, measured the same way.
+class FBareBulletRoom
+{
+public:
+	explicit FBareBulletRoom(FBulletRoom& Room)
+	    : Dispatcher(&Configuration), World(&Dispatcher, &Broadphase, &Configuration), BulletShape(BulletRadius)
+	{
+		for (const AActor* Actor : Room.World->GetAllActors())
+		{
+			TArray<UPrimitiveComponent*> Primitives;
+			Actor->GetComponents(Primitives);
+			for (const UPrimitiveComponent* Primitive : Primitives)
+			{
+				FCollisionGeometry Geometry;
+				if (Primitive->IsQueryCollisionEnabled() && Primitive->GetCollisionGeometry(Geometry))
+				{
+					AddStatic(Geometry, Primitive->IsPhysicsCollisionEnabled());
+				}
+			}
+		}
+	}
+	~FBareBulletRoom()
+	{
+		for (const std::unique_ptr<btCollisionObject>& Object : Objects)
+		{
+			World.removeCollisionObject(Object.get());
+		}
+	}
+	FBareBulletRoom(const FBareBulletRoom&) = delete;
+	FBareBulletRoom& operator=(const FBareBulletRoom&) = delete;
+
+	// Placed and aimed as the room places its bullets, at the bullet's initial speed.
+	void AddBullet(FBulletRoom& Room)
+	{
+		FBareBullet& Bullet = Bullets.emplace_back();
+		Respawn(Room, Bullet);
+	}
+	// Moves every bullet by one frame, sweeping its sphere along the move; one that met a wall, or whose life ran
+	// out, starts again elsewhere. Returns how many ended.
+	int32 StepFrame(FBulletRoom& Room)
+	{
+		int32 NumEnded = 0;
+		for (FBareBullet& Bullet : Bullets)
+		{
+			const btVector3 From(Bullet.Location.X, Bullet.Location.Y, Bullet.Location.Z);
+			Bullet.Location += Bullet.Velocity * FrameStep;
+			const btVector3 To(Bullet.Location.X, Bullet.Location.Y, Bullet.Location.Z);
+			FAllHitsCallback Hits;
+			World.convexSweepTest(&BulletShape, btTransform(btQuaternion::getIdentity(), From),
+			                      btTransform(btQuaternion::getIdentity(), To), Hits);
+			Bullet.LifeFrames -= 1;
+			if (Hits.bMetWall || Bullet.LifeFrames <= 0)
+			{
+				Respawn(Room, Bullet);
+				++NumEnded;
+			}
+		}
+		return NumEnded;
+	}
+
+private:
+	static constexpr float BulletRadius = 2.0f;
+	static constexpr float BulletSpeed = 2000.0f;
+	static constexpr int32 BulletLifeFrames = 150;
+
+	struct FBareBullet
+	{
+		FVector Location;
+		FVector Velocity;
+		int32 LifeFrames = 0;
+	};
+
+	// Every shape met on the way, as a multi sweep reports them; walls are marked by their user index.
+	struct FAllHitsCallback : public btCollisionWorld::ConvexResultCallback
+	{
+		btScalar addSingleResult(btCollisionWorld::LocalConvexResult& Result, bool) override
+		{
+			bMetWall |= Result.m_hitCollisionObject->getUserIndex() != 0;
+			++NumHits;
+			return m_closestHitFraction;
+		}
+		bool bMetWall = false;
+		int32 NumHits = 0;
+	};
+
+	void AddStatic(const FCollisionGeometry& Geometry, bool bSolid)
+	{
+		if (Geometry.Core == FCollisionGeometry::ECore::Box)
+		{
+			const FVector& Extent = Geometry.HalfExtent;
+			Shapes.push_back(std::make_unique<btBoxShape>(btVector3(Extent.X, Extent.Y, Extent.Z)));
+		}
+		else
+		{
+			Shapes.push_back(std::make_unique<btSphereShape>(Geometry.Radius));
+		}
+		std::unique_ptr<btCollisionObject>& Object = Objects.emplace_back(std::make_unique<btCollisionObject>());
+		Object->setCollisionShape(Shapes.back().get());
+		const FQuat& Rotation = Geometry.Rotation;
+		Object->setWorldTransform(btTransform(btQuaternion(Rotation.X, Rotation.Y, Rotation.Z, Rotation.W),
+		                                      btVector3(Geometry.Center.X, Geometry.Center.Y, Geometry.Center.Z)));
+		Object->setUserIndex(bSolid ? 1 : 0);
+		World.addCollisionObject(Object.get());
+	}
+	void Respawn(FBulletRoom& Room, FBareBullet& Bullet)
+	{
+		const FRotator Aim(Room.Layout.FRandRange(-10.0f, 10.0f), Room.Layout.FRandRange(-180.0f, 180.0f), 0.0f);
+		Bullet.Location = Room.RandomPoint();
+		Bullet.Velocity = Aim.Vector() * BulletSpeed;
+		Bullet.LifeFrames = BulletLifeFrames;
+	}
+
+	btDefaultCollisionConfiguration Configuration;
+	btCollisionDispatcher Dispatcher;
+	btDbvtBroadphase Broadphase;
+	btCollisionWorld World;
+	btSphereShape BulletShape;
+	std::vector<std::unique_ptr<btCollisionShape>> Shapes;
+	std::vector<std::unique_ptr<btCollisionObject>> Objects;
+	std::vector<FBareBullet> Bullets;
+};
+
+// BulletFrame's room and bullets as bare collision-library work: per bullet one sphere sweep through a collision
+// world of the same walls and targets, and the position update. Args: bullets, walls.
+void BulletBaselineFrame(benchmark::State& State)
+{
+	FBulletRoom Room;
+	Room.AddWalls(static_cast<int32>(State.range(1)));
+	Room.AddTargets(NumRoomTargets);
+	FBareBulletRoom Bare(Room);
+	for (int64 Index = 0; Index < State.range(0); ++Index)
+	{
+		Bare.AddBullet(Room);
+	}
+	int64 Frames = 0;
+	int64 NumEnded = 0;
+	for (auto _ : State)
+	{
+		NumEnded += Bare.StepFrame(Room);
+		++Frames;
+	}
+	State.counters["ended/frame"] = static_cast<double>(NumEnded) / static_cast<double>(Frames);
+}
+BENCHMARK(BulletBaselineFrame)
     ->Args({250, 200})
     ->Args({1000, 200})
     ->Args({4000, 200})

@@ -310,13 +310,21 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 		return true;
 	}
 
-	FComponentQueryParams Params(SCENE_QUERY_STAT(MoveComponent), GetOwner());
-	Params.AddIgnoredActors(MoveIgnoreActors);
-	Params.AddIgnoredComponents(MoveIgnoreComponents);
-	Params.bIgnoreTouches = !bGenerateOverlapEvents;
+	// The owner's own components and what this component was told to ignore are left out; touches are too,
+	// unless this component raises overlap events.
+	const AActor* Owner = GetOwner();
+	const auto MoveFilter = [this, Owner](const UPrimitiveComponent& Other)
+	{
+		if (&Other == this || !Other.IsQueryCollisionEnabled() || (Owner && Other.GetOwner() == Owner) ||
+		    IsIgnoredWhenMoving(Other))
+		{
+			return ECR_Ignore;
+		}
+		const ECollisionResponse Response = FPhysicsScene::GetComponentQueryResponse(*this, ObjectType, Other);
+		return Response == ECR_Overlap && !bGenerateOverlapEvents ? ECR_Ignore : Response;
+	};
 	TArray<FPhysicsSceneHit> SceneHits;
-	World->GetPhysicsScene()->Sweep(Geometry, Delta, FPhysicsScene::MakeComponentFilter(*this, ObjectType, Params),
-	                                SceneHits);
+	World->GetPhysicsScene()->Sweep({.Shape = Geometry, .Delta = Delta, .Self = this, .Filter = MoveFilter}, SceneHits);
 
 	// Starting inside a blocker does not stop a move that leads out of it; of the ones it leads into, the one
 	// faced most squarely stops it.
@@ -503,11 +511,10 @@ void UPrimitiveComponent::UpdateOverlapsAfterMove(const TArray<FHitResult>* Swep
 	const UWorld* World = SceneWorld.Get();
 	if (CanGenerateOverlaps() && World && GetCollisionGeometry(Geometry))
 	{
+		const auto OverlapFilter = [this](const UPrimitiveComponent& Other)
+		{ return CanOverlapWith(Other) ? ECR_Overlap : ECR_Ignore; };
 		TArray<FPhysicsSceneOverlap> Overlaps;
-		World->GetPhysicsScene()->Overlap(
-		    Geometry,
-		    [this](const UPrimitiveComponent& Other) { return CanOverlapWith(Other) ? ECR_Overlap : ECR_Ignore; },
-		    Overlaps);
+		World->GetPhysicsScene()->Overlap({.Shape = Geometry, .Self = this, .Filter = OverlapFilter}, Overlaps);
 		for (const FPhysicsSceneOverlap& Overlap : Overlaps)
 		{
 			Current.Add(Overlap.Component);
@@ -675,10 +682,18 @@ bool UPrimitiveComponent::ComponentOverlapMulti(TArray<FOverlapResult>& OutOverl
 	}
 	FComponentQueryParams OwnParams = Params;
 	OwnParams.AddIgnoredComponent(this);
-	const FPhysicsScene::FResponseFilter Filter =
-	    ObjectQueryParams.IsValid() ? FPhysicsScene::MakeObjectFilter(ObjectQueryParams, OwnParams, ECR_Overlap)
-	                                : FPhysicsScene::MakeComponentFilter(*this, TestChannel, OwnParams);
-	return InWorld->GetPhysicsScene()->AppendOverlapResults(Geometry, Filter, OutOverlaps);
+	const FPhysicsScene& Scene = *InWorld->GetPhysicsScene();
+	if (ObjectQueryParams.IsValid())
+	{
+		return Scene.AppendOverlapResults(
+		    {.Shape = Geometry,
+		     .Self = this,
+		     .Filter = FPhysicsScene::MakeObjectFilter(ObjectQueryParams, OwnParams, ECR_Overlap)},
+		    OutOverlaps);
+	}
+	return Scene.AppendOverlapResults(
+	    {.Shape = Geometry, .Self = this, .Filter = FPhysicsScene::MakeComponentFilter(*this, TestChannel, OwnParams)},
+	    OutOverlaps);
 }
 
 bool UPrimitiveComponent::SweepComponent(FHitResult& OutHit, const FVector Start, const FVector End,
@@ -749,6 +764,15 @@ void UPrimitiveComponent::IgnoreComponentWhenMoving(UPrimitiveComponent* Compone
 	{
 		MoveIgnoreComponents.Remove(Component);
 	}
+}
+
+bool UPrimitiveComponent::IsIgnoredWhenMoving(const UPrimitiveComponent& Other) const
+{
+	const AActor* OtherOwner = Other.GetOwner();
+	return MoveIgnoreComponents.ContainsByPredicate([&Other](const TWeakObjectPtr<UPrimitiveComponent>& Entry)
+	                                                { return Entry.Get() == &Other; }) ||
+	       (OtherOwner && MoveIgnoreActors.ContainsByPredicate([OtherOwner](const TWeakObjectPtr<AActor>& Entry)
+	                                                           { return Entry.Get() == OtherOwner; }));
 }
 
 TArray<AActor*> UPrimitiveComponent::CopyArrayOfMoveIgnoreActors() const

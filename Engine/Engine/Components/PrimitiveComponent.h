@@ -119,6 +119,8 @@ public:
 	void IgnoreActorWhenMoving(AActor* Actor, bool bShouldIgnore);
 	void IgnoreComponentWhenMoving(UPrimitiveComponent* Component, bool bShouldIgnore);
 	TArray<AActor*> CopyArrayOfMoveIgnoreActors() const;
+	// Whether moves of this component pass through Other, or through everything of Other's actor.
+	bool IsIgnoredWhenMoving(const UPrimitiveComponent& Other) const;
 	const TArray<TWeakObjectPtr<AActor>>& GetMoveIgnoreActors() const { return MoveIgnoreActors; }
 	void ClearMoveIgnoreActors() { MoveIgnoreActors.Empty(); }
 	void ClearMoveIgnoreComponents() { MoveIgnoreComponents.Empty(); }

@@ -149,26 +149,28 @@ void UWorld::Tick(float DeltaSeconds)
 
 void UWorld::RunTickGroups(float DeltaSeconds)
 {
-	// Actors spawned while ticking first tick in the next frame.
-	const TArray<AActor*> Snapshot = GetAllActors();
-	const ELevelTick TickType = bPaused ? LEVELTICK_PauseTick : LEVELTICK_All;
-	const auto TickGroup = [&](ETickingGroup Group, bool bControllers)
+	// Actors spawned while ticking first tick in the next frame. One walk sorts the others into the passes: per
+	// group, controllers first, since a controller ticks before the pawn it drives.
+	constexpr int32 NumGroups = TG_PostUpdateWork - TG_PrePhysics + 1;
+	TArray<AActor*> Passes[NumGroups * 2];
+	for (AActor* Actor : GetAllActors())
 	{
-		for (AActor* Actor : Snapshot)
+		const int32 Group = Actor->PrimaryActorTick.TickGroup;
+		if (Group >= TG_PrePhysics && Group <= TG_PostUpdateWork)
 		{
-			const bool bWantsThisPass =
-			    Actor->PrimaryActorTick.TickGroup == Group && Actor->IsA<AController>() == bControllers;
-			if (bWantsThisPass && IsValid(Actor) && (!bPaused || Actor->PrimaryActorTick.bTickEvenWhenPaused))
+			Passes[(Group - TG_PrePhysics) * 2 + (Actor->IsA<AController>() ? 0 : 1)].Add(Actor);
+		}
+	}
+	const ELevelTick TickType = bPaused ? LEVELTICK_PauseTick : LEVELTICK_All;
+	for (const TArray<AActor*>& Pass : Passes)
+	{
+		for (AActor* Actor : Pass)
+		{
+			if (IsValid(Actor) && (!bPaused || Actor->PrimaryActorTick.bTickEvenWhenPaused))
 			{
 				Actor->RunTick(DeltaSeconds, TickType);
 			}
 		}
-	};
-	for (int32 Group = TG_PrePhysics; Group <= TG_PostUpdateWork; ++Group)
-	{
-		// A controller ticks before the pawn it drives.
-		TickGroup(static_cast<ETickingGroup>(Group), true);
-		TickGroup(static_cast<ETickingGroup>(Group), false);
 	}
 }
 
