@@ -21,6 +21,9 @@ namespace
 constexpr float FrameStep = 1.0f / 60.0f;
 constexpr float RoomHalfSize = 2000.0f;
 constexpr int32 NumRoomTargets = 50;
+// Bullets of the first volley end at spread-out times, as under steady fire, and frames are measured once a
+// bullet's life has passed: until then more of them end on walls than in steady flight.
+constexpr int32 SettleFrames = 150;
 
 // A begun-play world furnished as a room: wall slabs and tagged targets scattered by a fixed seed.
 class FBulletRoom
@@ -116,18 +119,33 @@ void BulletFrame(benchmark::State& State)
 	TArray<TWeakObjectPtr<ABP_PlainBullet>> Bullets;
 	Bullets.SetNum(static_cast<int32>(State.range(0)));
 	Room.TopUpBullets(Bullets);
-	int64 Frames = 0;
-	int64 NumEnded = 0;
-	for (auto _ : State)
+	for (const TWeakObjectPtr<ABP_PlainBullet>& Bullet : Bullets)
 	{
-		Room.StepFrame();
-		State.PauseTiming();
-		NumEnded += Room.TopUpBullets(Bullets);
+		Bullet->SetLifeSpan(Room.Layout.FRandRange(FrameStep, Bullet->GetLifeSpan()));
+	}
+	int64 Frames = 0;
+	const auto EndFrame = [&Room, &Bullets, &Frames]()
+	{
+		const int32 NumEnded = Room.TopUpBullets(Bullets);
 		// The engine frees ended actors at the end of its frame; here that is left out of the measure.
 		if (++Frames % 64 == 0)
 		{
 			CollectGarbage();
 		}
+		return NumEnded;
+	};
+	for (int32 Frame = 0; Frame < SettleFrames; ++Frame)
+	{
+		Room.StepFrame();
+		EndFrame();
+	}
+	Frames = 0;
+	int64 NumEnded = 0;
+	for (auto _ : State)
+	{
+		Room.StepFrame();
+		State.PauseTiming();
+		NumEnded += EndFrame();
 		State.ResumeTiming();
 	}
 	// Bullets that ended on a wall or a solid hit, or whose life ran out, in the average frame.
@@ -173,11 +191,13 @@ public:
 	FBareBulletRoom(const FBareBulletRoom&) = delete;
 	FBareBulletRoom& operator=(const FBareBulletRoom&) = delete;
 
-	// Placed and aimed as the room places its bullets, at the bullet's initial speed.
+	// A bullet of the first volley, placed and aimed as the room places its bullets, at the bullet's initial
+	// speed, and ending at a time of its own.
 	void AddBullet(FBulletRoom& Room)
 	{
 		FBareBullet& Bullet = Bullets.emplace_back();
 		Respawn(Room, Bullet);
+		Bullet.LifeFrames = Room.Layout.RandRange(1, BulletLifeFrames);
 	}
 	// Moves every bullet by one frame, sweeping its sphere along the move; one that met a wall, or whose life ran
 	// out, starts again elsewhere. Returns how many ended.
@@ -275,6 +295,10 @@ void BulletBaselineFrame(benchmark::State& State)
 	for (int64 Index = 0; Index < State.range(0); ++Index)
 	{
 		Bare.AddBullet(Room);
+	}
+	for (int32 Frame = 0; Frame < SettleFrames; ++Frame)
+	{
+		Bare.StepFrame(Room);
 	}
 	int64 Frames = 0;
 	int64 NumEnded = 0;

@@ -205,8 +205,12 @@ FBoxSphereBounds UPrimitiveComponent::CalcBounds(const FTransform& LocalToWorld)
 	{
 		return FBoxSphereBounds(LocalToWorld.GetLocation(), FVector::ZeroVector, 0.0f);
 	}
-	const FCollisionGeometry Geometry = FCollisionGeometry::Make(
-	    Shape, LocalToWorld.TransformPosition(GetCollisionShapeLocalOffset()), LocalToWorld.GetRotation());
+	return GetGeometryBounds(FCollisionGeometry::Make(
+	    Shape, LocalToWorld.TransformPosition(GetCollisionShapeLocalOffset()), LocalToWorld.GetRotation()));
+}
+
+FBoxSphereBounds UPrimitiveComponent::GetGeometryBounds(const FCollisionGeometry& Geometry)
+{
 	const FBox Box = Geometry.GetBounds();
 	const float SphereRadius = Geometry.Core == FCollisionGeometry::ECore::Box ? Geometry.HalfExtent.Size()
 	                                                                           : Geometry.HalfLength + Geometry.Radius;
@@ -230,16 +234,21 @@ void UPrimitiveComponent::OnCollisionShapeChanged(bool bUpdateOverlaps)
 
 void UPrimitiveComponent::RefreshCollisionState()
 {
-	UWorld* World = IsRegistered() && !bCollisionTornDown && !IsPendingKill() ? GetWorld() : nullptr;
 	FCollisionGeometry Geometry;
-	const bool bWantsScene = World && IsQueryCollisionEnabled() && GetCollisionGeometry(Geometry);
+	RefreshCollisionState(GetCollisionGeometry(Geometry) ? &Geometry : nullptr);
+}
+
+void UPrimitiveComponent::RefreshCollisionState(const FCollisionGeometry* CurrentGeometry)
+{
+	UWorld* World = IsRegistered() && !bCollisionTornDown && !IsPendingKill() ? GetWorld() : nullptr;
+	const bool bWantsScene = World && IsQueryCollisionEnabled() && CurrentGeometry;
 	if (SceneWorld.Get(true) != World || !bWantsScene)
 	{
 		RemoveFromScene();
 	}
 	if (bWantsScene)
 	{
-		World->GetPhysicsScene()->UpdateComponent(this, Geometry);
+		World->GetPhysicsScene()->UpdateComponent(this, *CurrentGeometry);
 		SceneWorld = World;
 	}
 }
@@ -279,8 +288,11 @@ void UPrimitiveComponent::BeginPlay()
 void UPrimitiveComponent::OnUpdateTransform(ETeleportType Teleport)
 {
 	Super::OnUpdateTransform(Teleport);
-	UpdateBounds();
-	RefreshCollisionState();
+	// One placing of the shape serves both the bounds and the scene.
+	FCollisionGeometry Geometry;
+	const bool bHasShape = GetCollisionGeometry(Geometry);
+	Bounds = bHasShape ? GetGeometryBounds(Geometry) : CalcBounds(GetComponentTransform());
+	RefreshCollisionState(bHasShape ? &Geometry : nullptr);
 	if (!bDeferOverlapUpdates)
 	{
 		UpdateOverlaps();

@@ -171,6 +171,9 @@ protected:
 private:
 	void OnCollisionSettingsChanged();
 	void RefreshCollisionState();
+	// With the shape as it stands now, or none.
+	void RefreshCollisionState(const FCollisionGeometry* CurrentGeometry);
+	static FBoxSphereBounds GetGeometryBounds(const FCollisionGeometry& Geometry);
 	void RemoveFromScene();
 	void UpdateOverlapsAfterMove(const TArray<FHitResult>* SweptTouches);
 	bool CanGenerateOverlaps() const;

@@ -162,10 +162,17 @@ void UWorld::RunTickGroups(float DeltaSeconds)
 		}
 	}
 	const ELevelTick TickType = bPaused ? LEVELTICK_PauseTick : LEVELTICK_All;
+	// Actors lie all over memory: the next few are fetched while one ticks.
+	constexpr int32 FetchAhead = 4;
 	for (const TArray<AActor*>& Pass : Passes)
 	{
-		for (AActor* Actor : Pass)
+		for (int32 Index = 0; Index < Pass.Num(); ++Index)
 		{
+			if (Index + FetchAhead < Pass.Num())
+			{
+				__builtin_prefetch(Pass[Index + FetchAhead]);
+			}
+			AActor* Actor = Pass[Index];
 			if (IsValid(Actor) && (!bPaused || Actor->PrimaryActorTick.bTickEvenWhenPaused))
 			{
 				Actor->RunTick(DeltaSeconds, TickType);
