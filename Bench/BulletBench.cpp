@@ -109,6 +109,17 @@ public:
 	FRandomStream Layout{20241227};
 };
 
+// The bullets and walls of the frame benchmarks, the project's and the baseline's alike.
+void RoomSizes(benchmark::internal::Benchmark* Benchmark)
+{
+	Benchmark->Args({250, 200})
+	    ->Args({1000, 200})
+	    ->Args({4000, 200})
+	    ->Args({1000, 50})
+	    ->Args({1000, 800})
+	    ->Unit(benchmark::kMillisecond);
+}
+
 // One frame of a room of static walls and 50 targets with this many bullets in flight: each moves, sweeps its move
 // and handles what it met. Args: bullets, walls.
 void BulletFrame(benchmark::State& State)
@@ -151,13 +162,7 @@ void BulletFrame(benchmark::State& State)
 	// Bullets that ended on a wall or a solid hit, or whose life ran out, in the average frame.
 	State.counters["ended/frame"] = static_cast<double>(NumEnded) / static_cast<double>(Frames);
 }
-BENCHMARK(BulletFrame)
-    ->Args({250, 200})
-    ->Args({1000, 200})
-    ->Args({4000, 200})
-    ->Args({1000, 50})
-    ->Args({1000, 800})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BulletFrame)->Apply(RoomSizes);
 
 // The room's collision shapes in a bare collision-library world, and bullets that are only a point and a velocity:
 // what the project's frame stands on, measured the same way.
@@ -309,13 +314,7 @@ void BulletBaselineFrame(benchmark::State& State)
 	}
 	State.counters["ended/frame"] = static_cast<double>(NumEnded) / static_cast<double>(Frames);
 }
-BENCHMARK(BulletBaselineFrame)
-    ->Args({250, 200})
-    ->Args({1000, 200})
-    ->Args({4000, 200})
-    ->Args({1000, 50})
-    ->Args({1000, 800})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BulletBaselineFrame)->Apply(RoomSizes);
 
 // One sweep of a bullet's sphere across the room, through this many targets in its way, among this many walls
 // elsewhere. Args: walls, targets on the path.

@@ -29,12 +29,6 @@ btDbvtVolume ToVolume(const FBox& Box)
 	return btDbvtVolume::FromMM(ToBullet(Box.Min), ToBullet(Box.Max));
 }
 
-bool Contains(const btDbvtVolume& Outer, const FBox& Inner)
-{
-	return Outer.Mins().x() <= Inner.Min.X && Outer.Mins().y() <= Inner.Min.Y && Outer.Mins().z() <= Inner.Min.Z &&
-	       Outer.Maxs().x() >= Inner.Max.X && Outer.Maxs().y() >= Inner.Max.Y && Outer.Maxs().z() >= Inner.Max.Z;
-}
-
 bool Contains(const FBox& Outer, const FBox& Inner)
 {
 	return Outer.Min.X <= Inner.Min.X && Outer.Min.Y <= Inner.Min.Y && Outer.Min.Z <= Inner.Min.Z &&
@@ -75,6 +69,8 @@ struct FPhysicsScene::FImpl
 		UPrimitiveComponent* Component = nullptr;
 		FCollisionGeometry Geometry;
 		FBox Bounds;
+		// For a moving entry, its box in the tree.
+		FBox Room;
 		btDbvtNode* Leaf = nullptr;
 		bool bMoving = false;
 	};
@@ -169,23 +165,26 @@ struct FPhysicsScene::FImpl
 			StillTree.remove(Entry.Leaf);
 			Rebalance(StillTree);
 			Entry.bMoving = true;
-			Entry.Leaf = MovingTree.insert(MakeMovingVolume(NewBounds, FVector::ZeroVector), &Entry);
+			Entry.Leaf = MovingTree.insert(MakeMovingVolume(Entry, FVector::ZeroVector), &Entry);
 			Rebalance(MovingTree);
 			return;
 		}
-		if (Contains(Entry.Leaf->volume, NewBounds))
+		if (Contains(Entry.Room, NewBounds))
 		{
 			return;
 		}
-		btDbvtVolume Volume = MakeMovingVolume(NewBounds, NewBounds.GetCenter() - OldBounds.GetCenter());
+		btDbvtVolume Volume = MakeMovingVolume(Entry, NewBounds.GetCenter() - OldBounds.GetCenter());
 		MovingTree.update(Entry.Leaf, Volume);
 		Rebalance(MovingTree);
 	}
 
-	static btDbvtVolume MakeMovingVolume(const FBox& Bounds, const FVector& LastMove)
+	// The moving entry's box with room for its next moves, noted in the entry too.
+	static btDbvtVolume MakeMovingVolume(FEntry& Entry, const FVector& LastMove)
 	{
-		btDbvtVolume Volume = ToVolume(Bounds.ExpandBy(MovingBoundsMargin));
+		btDbvtVolume Volume = ToVolume(Entry.Bounds.ExpandBy(MovingBoundsMargin));
 		Volume.SignedExpand(ToBullet(LastMove * MovingBoundsLookahead));
+		Entry.Room = FBox(FVector(Volume.Mins().x(), Volume.Mins().y(), Volume.Mins().z()),
+		                  FVector(Volume.Maxs().x(), Volume.Maxs().y(), Volume.Maxs().z()));
 		return Volume;
 	}
 

@@ -147,37 +147,49 @@ void UWorld::Tick(float DeltaSeconds)
 	FWorldDelegates::OnWorldPostActorTick.Broadcast(this, bPaused ? LEVELTICK_PauseTick : LEVELTICK_All, DeltaSeconds);
 }
 
+namespace
+{
+// Visits each actor, fetching the next few while one is handled: actors lie all over memory.
+template <typename FVisit> void ForEachFetchingAhead(const TArray<AActor*>& Actors, const FVisit& Visit)
+{
+	constexpr int32 FetchAhead = 4;
+	for (int32 Index = 0; Index < Actors.Num(); ++Index)
+	{
+		if (Index + FetchAhead < Actors.Num())
+		{
+			__builtin_prefetch(Actors[Index + FetchAhead]);
+		}
+		Visit(Actors[Index]);
+	}
+}
+} // namespace
+
 void UWorld::RunTickGroups(float DeltaSeconds)
 {
 	// Actors spawned while ticking first tick in the next frame. One walk sorts the others into the passes: per
 	// group, controllers first, since a controller ticks before the pawn it drives.
 	constexpr int32 NumGroups = TG_PostUpdateWork - TG_PrePhysics + 1;
 	TArray<AActor*> Passes[NumGroups * 2];
-	for (AActor* Actor : GetAllActors())
-	{
-		const int32 Group = Actor->PrimaryActorTick.TickGroup;
-		if (Group >= TG_PrePhysics && Group <= TG_PostUpdateWork)
-		{
-			Passes[(Group - TG_PrePhysics) * 2 + (Actor->IsA<AController>() ? 0 : 1)].Add(Actor);
-		}
-	}
+	ForEachFetchingAhead(GetAllActors(),
+	                     [&Passes](AActor* Actor)
+	                     {
+		                     const int32 Group = Actor->PrimaryActorTick.TickGroup;
+		                     if (Group >= TG_PrePhysics && Group <= TG_PostUpdateWork)
+		                     {
+			                     Passes[(Group - TG_PrePhysics) * 2 + (Actor->IsA<AController>() ? 0 : 1)].Add(Actor);
+		                     }
+	                     });
 	const ELevelTick TickType = bPaused ? LEVELTICK_PauseTick : LEVELTICK_All;
-	// Actors lie all over memory: the next few are fetched while one ticks.
-	constexpr int32 FetchAhead = 4;
 	for (const TArray<AActor*>& Pass : Passes)
 	{
-		for (int32 Index = 0; Index < Pass.Num(); ++Index)
-		{
-			if (Index + FetchAhead < Pass.Num())
-			{
-				__builtin_prefetch(Pass[Index + FetchAhead]);
-			}
-			AActor* Actor = Pass[Index];
-			if (IsValid(Actor) && (!bPaused || Actor->PrimaryActorTick.bTickEvenWhenPaused))
-			{
-				Actor->RunTick(DeltaSeconds, TickType);
-			}
-		}
+		ForEachFetchingAhead(Pass,
+		                     [this, DeltaSeconds, TickType](AActor* Actor)
+		                     {
+			                     if (IsValid(Actor) && (!bPaused || Actor->PrimaryActorTick.bTickEvenWhenPaused))
+			                     {
+				                     Actor->RunTick(DeltaSeconds, TickType);
+			                     }
+		                     });
 	}
 }
 

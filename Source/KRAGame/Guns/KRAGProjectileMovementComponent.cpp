@@ -21,7 +21,9 @@ bool HasTransformChanged(const FTransform& Old, const FTransform& New)
 FQuat GetHalfWayRotation(const FQuat& Old, const FQuat& New)
 {
 	const FRotator OldRotator = Old.Rotator();
-	const FRotator Difference = (New.Rotator() - OldRotator).GetNormalized();
+	// Most moves do not turn: the same quaternion gives the same rotator.
+	const FRotator NewRotator = New == Old ? OldRotator : New.Rotator();
+	const FRotator Difference = (NewRotator - OldRotator).GetNormalized();
 	return (OldRotator + Difference * 0.5f).Quaternion();
 }
 } // namespace
