@@ -149,15 +149,30 @@ void UWorld::Tick(float DeltaSeconds)
 
 namespace
 {
-// Visits each actor, fetching the next few while one is handled: actors lie all over memory.
+// Visits each actor, fetching the next few while one is handled: actors, their component lists and their
+// components lie all over memory, and each is needed before the next can be found.
 template <typename FVisit> void ForEachFetchingAhead(const TArray<AActor*>& Actors, const FVisit& Visit)
 {
-	constexpr int32 FetchAhead = 4;
-	for (int32 Index = 0; Index < Actors.Num(); ++Index)
+	constexpr int32 FetchActorAhead = 6;
+	constexpr int32 FetchListAhead = 3;
+	constexpr int32 FetchComponentsAhead = 1;
+	const int32 Num = Actors.Num();
+	for (int32 Index = 0; Index < Num; ++Index)
 	{
-		if (Index + FetchAhead < Actors.Num())
+		if (Index + FetchActorAhead < Num)
 		{
-			__builtin_prefetch(Actors[Index + FetchAhead]);
+			__builtin_prefetch(Actors[Index + FetchActorAhead]);
+		}
+		if (Index + FetchListAhead < Num)
+		{
+			__builtin_prefetch(Actors[Index + FetchListAhead]->GetComponents().GetData());
+		}
+		if (Index + FetchComponentsAhead < Num)
+		{
+			for (const UActorComponent* Component : Actors[Index + FetchComponentsAhead]->GetComponents())
+			{
+				__builtin_prefetch(&Component->PrimaryComponentTick);
+			}
 		}
 		Visit(Actors[Index]);
 	}

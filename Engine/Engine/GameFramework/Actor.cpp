@@ -525,10 +525,6 @@ void AActor::RunTick(float DeltaSeconds, ELevelTick TickType)
 	int32 NumTickers = 0;
 	for (UActorComponent* Component : OwnedComponents)
 	{
-		__builtin_prefetch(&Component->PrimaryComponentTick);
-	}
-	for (UActorComponent* Component : OwnedComponents)
-	{
 		if (!Component->PrimaryComponentTick.bCanEverTick)
 		{
 			continue;
