@@ -5,17 +5,23 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
-#include <cstdio>
 #include <unordered_map>
 
 namespace
 {
 // Room a moving shape's box keeps around it, and how many of its latest moves ahead it reaches, so that a shape
-// moving on leaves its tree alone for a few moves.
+// moving on leaves its place in the broad phase alone for a few moves.
 constexpr float MovingBoundsMargin = 2.0f;
 constexpr float MovingBoundsLookahead = 4.0f;
 // Tree passes that rebalance a tree after each change of it.
 constexpr int32 RebalancePassesPerChange = 1;
+// Small moving shapes are listed in a grid of cubes of this size, in each cell their room reaches; one whose room is
+// larger than a cell, or lies beyond the grid, stays in the tree of moving shapes.
+constexpr float GridCellSize = 512.0f;
+// Cells are keyed by 21 bits a coordinate, which covers this far from the origin.
+constexpr float GridReach = 1.e8f;
+// A query reaching more cells than this reads every cell instead.
+constexpr int64 MaxQueryCells = 64;
 // A query repeats an earlier one when its shape ends this close to where the earlier one ended.
 constexpr float SameEndTolerance = 1.e-4f;
 
@@ -69,11 +75,149 @@ struct FPhysicsScene::FImpl
 		UPrimitiveComponent* Component = nullptr;
 		FCollisionGeometry Geometry;
 		FBox Bounds;
-		// For a moving entry, its box in the tree.
+		// For a moving entry, its box in the tree or the grid.
 		FBox Room;
 		btDbvtNode* Leaf = nullptr;
 		bool bMoving = false;
+		bool bInGrid = false;
 	};
+
+	struct FCellCoords
+	{
+		int32 X = 0;
+		int32 Y = 0;
+		int32 Z = 0;
+		bool operator==(const FCellCoords&) const = default;
+	};
+
+	struct FCellItem
+	{
+		FBox Room;
+		const FEntry* Entry = nullptr;
+	};
+
+	struct FCell
+	{
+		FCellCoords Coords;
+		TArray<FCellItem> Items;
+	};
+
+	static FCellCoords CellOf(const FVector& Point)
+	{
+		return {FMath::FloorToInt(Point.X / GridCellSize), FMath::FloorToInt(Point.Y / GridCellSize),
+		        FMath::FloorToInt(Point.Z / GridCellSize)};
+	}
+
+	static uint64 KeyOf(const FCellCoords& Coords)
+	{
+		const auto Part = [](int32 Value) { return static_cast<uint64>(static_cast<uint32>(Value) & 0x1fffffu); };
+		return Part(Coords.X) | (Part(Coords.Y) << 21) | (Part(Coords.Z) << 42);
+	}
+
+	static bool FitsGrid(const FBox& Room)
+	{
+		const FVector Size = Room.GetSize();
+		return Size.X <= GridCellSize && Size.Y <= GridCellSize && Size.Z <= GridCellSize &&
+		       Room.Min.GetAbsMax() < GridReach && Room.Max.GetAbsMax() < GridReach;
+	}
+
+	// Calls Visit with every cell the box reaches.
+	template <typename FVisit> static void ForEachCellIn(const FBox& Box, const FVisit& Visit)
+	{
+		const FCellCoords Low = CellOf(Box.Min);
+		const FCellCoords High = CellOf(Box.Max);
+		for (int32 X = Low.X; X <= High.X; ++X)
+		{
+			for (int32 Y = Low.Y; Y <= High.Y; ++Y)
+			{
+				for (int32 Z = Low.Z; Z <= High.Z; ++Z)
+				{
+					Visit(FCellCoords{X, Y, Z});
+				}
+			}
+		}
+	}
+
+	void AddToGrid(FEntry& Entry)
+	{
+		Entry.bInGrid = true;
+		ForEachCellIn(Entry.Room,
+		              [this, &Entry](const FCellCoords& Coords)
+		              {
+			              FCell& Cell = Grid[KeyOf(Coords)];
+			              Cell.Coords = Coords;
+			              Cell.Items.Add(FCellItem{Entry.Room, &Entry});
+		              });
+	}
+
+	void RemoveFromGrid(FEntry& Entry)
+	{
+		Entry.bInGrid = false;
+		ForEachCellIn(Entry.Room,
+		              [this, &Entry](const FCellCoords& Coords)
+		              {
+			              const auto Found = Grid.find(KeyOf(Coords));
+			              if (Found == Grid.end())
+			              {
+				              return;
+			              }
+			              TArray<FCellItem>& Items = Found->second.Items;
+			              const int32 Index = Items.IndexOfByPredicate([&Entry](const FCellItem& Item)
+			                                                           { return Item.Entry == &Entry; });
+			              if (Index != INDEX_NONE)
+			              {
+				              Items[Index] = Items.Last();
+				              Items.Pop();
+			              }
+			              if (Items.IsEmpty())
+			              {
+				              Grid.erase(Found);
+			              }
+		              });
+	}
+
+	// Appends the grid's entries whose rooms meet Box, each once: from the cell that holds the low corner of where
+	// its room and the box meet.
+	void CollectFromGrid(const FBox& Box, TArray<const FEntry*>& OutEntries) const
+	{
+		const auto CollectFrom = [&Box, &OutEntries](const FCell& Cell)
+		{
+			for (const FCellItem& Item : Cell.Items)
+			{
+				if (Item.Room.Intersect(Box) && CellOf(Item.Room.Min.ComponentMax(Box.Min)) == Cell.Coords)
+				{
+					OutEntries.Add(Item.Entry);
+				}
+			}
+		};
+		const auto IsWithinGrid = [](const FVector& Point) { return Point.GetAbsMax() < GridReach; };
+		bool bReadAll = !IsWithinGrid(Box.Min) || !IsWithinGrid(Box.Max);
+		if (!bReadAll)
+		{
+			const FCellCoords Low = CellOf(Box.Min);
+			const FCellCoords High = CellOf(Box.Max);
+			const int64 NumCells = (static_cast<int64>(High.X) - Low.X + 1) * (static_cast<int64>(High.Y) - Low.Y + 1) *
+			                       (static_cast<int64>(High.Z) - Low.Z + 1);
+			bReadAll = NumCells > MaxQueryCells;
+		}
+		if (bReadAll)
+		{
+			for (const auto& [Key, Cell] : Grid)
+			{
+				CollectFrom(Cell);
+			}
+			return;
+		}
+		ForEachCellIn(Box,
+		              [this, &CollectFrom](const FCellCoords& Coords)
+		              {
+			              const auto Found = Grid.find(KeyOf(Coords));
+			              if (Found != Grid.end())
+			              {
+				              CollectFrom(Found->second);
+			              }
+		              });
+	}
 
 	struct FContact
 	{
@@ -128,7 +272,10 @@ struct FPhysicsScene::FImpl
 	{
 		for (auto& [Component, Entry] : Entries)
 		{
-			TreeOf(Entry).remove(Entry.Leaf);
+			if (!Entry.bInGrid)
+			{
+				TreeOf(Entry).remove(Entry.Leaf);
+			}
 		}
 	}
 
@@ -159,22 +306,57 @@ struct FPhysicsScene::FImpl
 		{
 			return;
 		}
+		if (!Entry.bMoving && NewBounds.GetCenter() == OldBounds.GetCenter())
+		{
+			// Reshaped or turned where it stands.
+			btDbvtVolume Volume = ToVolume(NewBounds);
+			StillTree.update(Entry.Leaf, Volume);
+			Rebalance(StillTree);
+			return;
+		}
 		if (!Entry.bMoving)
 		{
 			// Once moved, a shape is taken for one that moves.
 			StillTree.remove(Entry.Leaf);
 			Rebalance(StillTree);
 			Entry.bMoving = true;
-			Entry.Leaf = MovingTree.insert(MakeMovingVolume(Entry, FVector::ZeroVector), &Entry);
-			Rebalance(MovingTree);
+			Entry.Leaf = nullptr;
+			PlaceMoving(Entry, MakeMovingVolume(Entry, FVector::ZeroVector));
 			return;
 		}
 		if (Contains(Entry.Room, NewBounds))
 		{
 			return;
 		}
-		btDbvtVolume Volume = MakeMovingVolume(Entry, NewBounds.GetCenter() - OldBounds.GetCenter());
-		MovingTree.update(Entry.Leaf, Volume);
+		if (Entry.bInGrid)
+		{
+			RemoveFromGrid(Entry);
+		}
+		PlaceMoving(Entry, MakeMovingVolume(Entry, NewBounds.GetCenter() - OldBounds.GetCenter()));
+	}
+
+	// Into the grid when its room fits there, else into the moving tree; out of the tree when it now fits the grid.
+	void PlaceMoving(FEntry& Entry, btDbvtVolume Volume)
+	{
+		if (FitsGrid(Entry.Room))
+		{
+			if (Entry.Leaf)
+			{
+				MovingTree.remove(Entry.Leaf);
+				Rebalance(MovingTree);
+				Entry.Leaf = nullptr;
+			}
+			AddToGrid(Entry);
+			return;
+		}
+		if (Entry.Leaf)
+		{
+			MovingTree.update(Entry.Leaf, Volume);
+		}
+		else
+		{
+			Entry.Leaf = MovingTree.insert(Volume, &Entry);
+		}
 		Rebalance(MovingTree);
 	}
 
@@ -192,9 +374,11 @@ struct FPhysicsScene::FImpl
 	const TArray<const FEntry*>& GatherCandidates(const FBox& Bounds, const UPrimitiveComponent* Self) const
 	{
 		Scratch.Reset();
-		const btDbvtVolume Volume = ToVolume(Bounds.ExpandBy(1.0f));
+		const FBox Padded = Bounds.ExpandBy(1.0f);
+		const btDbvtVolume Volume = ToVolume(Padded);
 		CollectLeaves(StillTree, Volume, Scratch);
 		CollectLeaves(MovingTree, Volume, Scratch);
+		CollectFromGrid(Padded, Scratch);
 		Scratch.RemoveAll([Self](const FEntry* Entry) { return Entry->Component == Self; });
 		return Scratch;
 	}
@@ -248,6 +432,7 @@ struct FPhysicsScene::FImpl
 	btDbvt StillTree;
 	btDbvt MovingTree;
 	std::unordered_map<const UPrimitiveComponent*, FEntry> Entries;
+	std::unordered_map<uint64, FCell> Grid;
 	uint64 Generation = 0;
 	// Queries fill these; nothing they call queries the scene again.
 	mutable FSweepMemo Memo;
@@ -282,9 +467,17 @@ void FPhysicsScene::RemoveComponent(const UPrimitiveComponent* Component)
 	{
 		Impl->Memo.Self = nullptr;
 	}
-	btDbvt& Tree = Impl->TreeOf(Found->second);
-	Tree.remove(Found->second.Leaf);
-	Impl->Rebalance(Tree);
+	FImpl::FEntry& Entry = Found->second;
+	if (Entry.bInGrid)
+	{
+		Impl->RemoveFromGrid(Entry);
+	}
+	else
+	{
+		btDbvt& Tree = Impl->TreeOf(Entry);
+		Tree.remove(Entry.Leaf);
+		Impl->Rebalance(Tree);
+	}
 	Impl->Entries.erase(Found);
 }
 

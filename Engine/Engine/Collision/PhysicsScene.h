@@ -91,9 +91,11 @@ struct FComponentQueryFilter
 
 // The collision world of a UWorld, and the one interface through which the world and its components query it:
 // the registered components' shapes in a broad phase answered exactly by CollisionGeometry. The broad phase keeps
-// shapes that never moved apart from those that move, each in a bounding-box tree of the collision library kept
-// balanced as it changes; a moving shape's box has room for its next moves. Results come by time, then in the
-// order the components were made, so queries do not depend on the trees' layout.
+// shapes that never moved in a bounding-box tree of the collision library, kept balanced as it changes. Moving
+// shapes get boxes with room for their next moves: small ones, such as bullets, are listed in a grid of cells, so
+// that thousands of them moving every frame cost a few short lists per query instead of walks of a tree spread
+// over memory; larger ones have a tree of their own. Results come by time, then in the order the components were
+// made, so queries do not depend on the broad phase's layout.
 class FPhysicsScene
 {
 public:

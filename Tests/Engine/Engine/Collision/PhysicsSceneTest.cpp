@@ -70,7 +70,7 @@ TEST(PhysicsSceneTest, MovedShapeIsFoundWhereItIsNow)
 	FCollisionTestWorld Scene;
 	ABoxTestActor* Crate =
 	    Scene.SpawnBox(TEXT("Crate"), FVector::ZeroVector, FVector(10), UCollisionProfile::BlockAll_ProfileName);
-	const float Steps[] = {0.5f, 0.5f, 300.0f, 1.0f, -2000.0f};
+	const float Steps[] = {0.5f, 0.5f, 300.0f, 1.0f, -2000.0f, 5.0f, 0.5f};
 	for (const float Step : Steps)
 	{
 		const FVector Old = Crate->GetActorLocation();
@@ -87,6 +87,29 @@ TEST(PhysicsSceneTest, MovedShapeIsFoundWhereItIsNow)
 		EXPECT_FALSE(Scene.Get()->LineTraceSingleByChannel(Hit, Behind + FVector(-100, 0, 0),
 		                                                   Behind + FVector(100, 0, 0), ECC_Visibility))
 		    << "step " << Step;
+	}
+}
+
+// A moving shape that straddles cell corners of the broad phase is found once, by queries short and long.
+TEST(PhysicsSceneTest, MovingShapeAcrossCellsIsFoundOnce)
+{
+	FCollisionTestWorld Scene;
+	ABoxTestActor* Crate = Scene.SpawnBox(TEXT("Crate"), FVector(500, 500, 0), FVector(30));
+	for (const FVector& Place : {FVector(510, 510, 0), FVector(512, 512, 0), FVector(-512, 1024, 512)})
+	{
+		Crate->SetActorLocation(Place);
+		const FVector Center = Crate->GetActorLocation();
+		TArray<FHitResult> Hits;
+		Scene.Get()->LineTraceMultiByChannel(Hits, Center + FVector(-20000, 0, 0), Center + FVector(20000, 0, 0),
+		                                     ECC_WorldDynamic);
+		EXPECT_EQ(Describe(Hits), "Crate") << *Place.ToString();
+		Scene.Get()->LineTraceMultiByChannel(Hits, Center + FVector(-40, -5, 5), Center + FVector(40, 5, -5),
+		                                     ECC_WorldDynamic);
+		EXPECT_EQ(Describe(Hits), "Crate") << *Place.ToString();
+		TArray<FOverlapResult> Overlaps;
+		Scene.Get()->OverlapMultiByChannel(Overlaps, Center, FQuat::Identity, ECC_WorldDynamic,
+		                                   FCollisionShape::MakeSphere(2000.0f));
+		EXPECT_EQ(Overlaps.Num(), 1) << *Place.ToString();
 	}
 }
 } // namespace
