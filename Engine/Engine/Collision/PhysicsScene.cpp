@@ -5,6 +5,7 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include <cmath>
 #include <unordered_map>
 
 namespace
@@ -90,10 +91,18 @@ struct FPhysicsScene::FImpl
 		bool operator==(const FCellCoords&) const = default;
 	};
 
+	// An entry's room as a cell lists it: read in runs, so kept small.
 	struct FCellItem
 	{
-		FBox Room;
+		FVector Min;
+		FVector Max;
 		const FEntry* Entry = nullptr;
+
+		bool Meets(const FBox& Box) const
+		{
+			return Min.X <= Box.Max.X && Box.Min.X <= Max.X && Min.Y <= Box.Max.Y && Box.Min.Y <= Max.Y &&
+			       Min.Z <= Box.Max.Z && Box.Min.Z <= Max.Z;
+		}
 	};
 
 	struct FCell
@@ -104,8 +113,9 @@ struct FPhysicsScene::FImpl
 
 	static FCellCoords CellOf(const FVector& Point)
 	{
-		return {FMath::FloorToInt(Point.X / GridCellSize), FMath::FloorToInt(Point.Y / GridCellSize),
-		        FMath::FloorToInt(Point.Z / GridCellSize)};
+		// Callers keep points within the grid's reach, where the cell numbers fit.
+		const auto Cell = [](float Value) { return static_cast<int32>(std::floor(Value / GridCellSize)); };
+		return {Cell(Point.X), Cell(Point.Y), Cell(Point.Z)};
 	}
 
 	static uint64 KeyOf(const FCellCoords& Coords)
@@ -146,7 +156,7 @@ struct FPhysicsScene::FImpl
 		              {
 			              FCell& Cell = Grid[KeyOf(Coords)];
 			              Cell.Coords = Coords;
-			              Cell.Items.Add(FCellItem{Entry.Room, &Entry});
+			              Cell.Items.Add(FCellItem{Entry.Room.Min, Entry.Room.Max, &Entry});
 		              });
 	}
 
@@ -184,7 +194,7 @@ struct FPhysicsScene::FImpl
 		{
 			for (const FCellItem& Item : Cell.Items)
 			{
-				if (Item.Room.Intersect(Box) && CellOf(Item.Room.Min.ComponentMax(Box.Min)) == Cell.Coords)
+				if (Item.Meets(Box) && CellOf(Item.Min.ComponentMax(Box.Min)) == Cell.Coords)
 				{
 					OutEntries.Add(Item.Entry);
 				}
@@ -447,7 +457,18 @@ FPhysicsScene::~FPhysicsScene() = default;
 
 void FPhysicsScene::UpdateComponent(UPrimitiveComponent* Component, const FCollisionGeometry& Geometry)
 {
-	FImpl::FEntry& Entry = Impl->Entries[Component];
+	FPhysicsSceneHandle Handle;
+	UpdateComponent(Component, Geometry, Handle);
+}
+
+void FPhysicsScene::UpdateComponent(UPrimitiveComponent* Component, const FCollisionGeometry& Geometry,
+                                    FPhysicsSceneHandle& Handle)
+{
+	FImpl::FEntry* Known = static_cast<FImpl::FEntry*>(Handle.Entry);
+	FImpl::FEntry& Entry =
+	    Handle.Scene == this && Known && Known->Component == Component ? *Known : Impl->Entries[Component];
+	Handle.Scene = this;
+	Handle.Entry = &Entry;
 	const bool bIsNew = !Entry.Component;
 	Entry.Component = Component;
 	Impl->NoteChange(Component);

@@ -89,6 +89,14 @@ struct FComponentQueryFilter
 	const FCollisionQueryParams& Params;
 };
 
+// Where a component's shape sits in a scene, kept by the component so that its moves need no lookup.
+class FPhysicsSceneHandle
+{
+	friend class FPhysicsScene;
+	const class FPhysicsScene* Scene = nullptr;
+	void* Entry = nullptr;
+};
+
 // The collision world of a UWorld, and the one interface through which the world and its components query it:
 // the registered components' shapes in a broad phase answered exactly by CollisionGeometry. The broad phase keeps
 // shapes that never moved in a bounding-box tree of the collision library, kept balanced as it changes. Moving
@@ -104,8 +112,11 @@ public:
 	FPhysicsScene(const FPhysicsScene&) = delete;
 	FPhysicsScene& operator=(const FPhysicsScene&) = delete;
 
-	// Adds the component, or moves and reshapes its collision object.
+	// Adds the component, or moves and reshapes its collision object. The handle, empty or given by an earlier
+	// update of the same component in this scene, is filled in.
 	void UpdateComponent(UPrimitiveComponent* Component, const FCollisionGeometry& Geometry);
+	void UpdateComponent(UPrimitiveComponent* Component, const FCollisionGeometry& Geometry,
+	                     FPhysicsSceneHandle& Handle);
 	void RemoveComponent(const UPrimitiveComponent* Component);
 	bool ContainsComponent(const UPrimitiveComponent* Component) const;
 	const FCollisionGeometry* FindGeometry(const UPrimitiveComponent* Component) const;

@@ -248,7 +248,7 @@ void UPrimitiveComponent::RefreshCollisionState(const FCollisionGeometry* Curren
 	}
 	if (bWantsScene)
 	{
-		World->GetPhysicsScene()->UpdateComponent(this, *CurrentGeometry);
+		World->GetPhysicsScene()->UpdateComponent(this, *CurrentGeometry, SceneHandle);
 		SceneWorld = World;
 	}
 }
@@ -260,6 +260,7 @@ void UPrimitiveComponent::RemoveFromScene()
 		World->GetPhysicsScene()->RemoveComponent(this);
 	}
 	SceneWorld.Reset();
+	SceneHandle = FPhysicsSceneHandle();
 }
 
 void UPrimitiveComponent::OnRegister()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Collision/CollisionQueryParams.h"
+#include "Collision/PhysicsScene.h"
 #include "Components/SceneComponent.h"
 #include "Delegates/DelegateMacros.h"
 #include "Math/BoxSphereBounds.h"
@@ -199,8 +200,9 @@ private:
 	TArray<TWeakObjectPtr<AActor>> PendingActorBegins;
 	TArray<TWeakObjectPtr<AActor>> MoveIgnoreActors;
 	TArray<TWeakObjectPtr<UPrimitiveComponent>> MoveIgnoreComponents;
-	// The world whose collision scene holds this component's shape.
+	// The world whose collision scene holds this component's shape, and where it sits there.
 	TWeakObjectPtr<UWorld> SceneWorld;
+	FPhysicsSceneHandle SceneHandle;
 	uint64 CollisionCreationOrder = 0;
 	FVector PhysicsLinearVelocity = FVector::ZeroVector;
 	FVector LastImpulse = FVector::ZeroVector;
