@@ -341,10 +341,14 @@ void BulletMultiSweep(benchmark::State& State)
 	UPrimitiveComponent* Collider = Bullet->GetDamageCollider();
 	const FVector Start = Collider->GetComponentLocation();
 	const FVector End = Start + FVector(2.0f * RoomHalfSize + 200.0f, 0.0f, 0.0f);
+	// The scene answers a component's repeated sweep from the one before: two ends taken in turn keep each sweep
+	// a walk of its own.
+	const FVector Ends[] = {End, End + FVector(0.0f, 0.0f, 0.01f)};
 	TArray<FHitResult> Hits;
+	int64 Sweeps = 0;
 	for (auto _ : State)
 	{
-		Room.World->ComponentSweepMulti(Hits, Collider, Start, End, FQuat::Identity);
+		Room.World->ComponentSweepMulti(Hits, Collider, Start, Ends[++Sweeps % 2], FQuat::Identity);
 		benchmark::DoNotOptimize(Hits.Num());
 	}
 	State.counters["hits"] = static_cast<double>(Hits.Num());
