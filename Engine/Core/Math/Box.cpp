@@ -3,8 +3,6 @@
 #include "Math/MathUtility.h"
 #include "Math/Transform.h"
 
-FBox::FBox(const FVector& InMin, const FVector& InMax) : Min(InMin), Max(InMax), IsValid(true) {}
-
 FBox::FBox(const TArray<FVector>& Points)
 {
 	for (const FVector& Point : Points)
@@ -30,28 +28,7 @@ FBox& FBox::operator+=(const FVector& Other)
 	return *this;
 }
 
-FBox& FBox::operator+=(const FBox& Other)
-{
-	if (!Other.IsValid)
-	{
-		return *this;
-	}
-	if (!IsValid)
-	{
-		*this = Other;
-		return *this;
-	}
-	Min = Min.ComponentMin(Other.Min);
-	Max = Max.ComponentMax(Other.Max);
-	return *this;
-}
-
 FBox FBox::operator+(const FVector& Other) const
-{
-	return FBox(*this) += Other;
-}
-
-FBox FBox::operator+(const FBox& Other) const
 {
 	return FBox(*this) += Other;
 }
@@ -59,16 +36,6 @@ FBox FBox::operator+(const FBox& Other) const
 bool FBox::operator==(const FBox& Other) const
 {
 	return IsValid == Other.IsValid && Min == Other.Min && Max == Other.Max;
-}
-
-FVector FBox::GetCenter() const
-{
-	return (Min + Max) * 0.5f;
-}
-
-FVector FBox::GetExtent() const
-{
-	return (Max - Min) * 0.5f;
 }
 
 FVector FBox::GetSize() const
@@ -86,21 +53,6 @@ float FBox::GetVolume() const
 {
 	const FVector Size = GetSize();
 	return Size.X * Size.Y * Size.Z;
-}
-
-FBox FBox::ExpandBy(float W) const
-{
-	return ExpandBy(FVector(W));
-}
-
-FBox FBox::ExpandBy(const FVector& V) const
-{
-	return FBox(Min - V, Max + V);
-}
-
-FBox FBox::ShiftBy(const FVector& Offset) const
-{
-	return FBox(Min + Offset, Max + Offset);
 }
 
 FBox FBox::MoveTo(const FVector& Destination) const
@@ -138,16 +90,6 @@ bool FBox::IsInsideOrOn(const FVector& Point) const
 bool FBox::IsInside(const FBox& Other) const
 {
 	return IsInside(Other.Min) && IsInside(Other.Max);
-}
-
-bool FBox::Intersect(const FBox& Other) const
-{
-	if (!IsValid || !Other.IsValid)
-	{
-		return false;
-	}
-	return Min.X <= Other.Max.X && Other.Min.X <= Max.X && Min.Y <= Other.Max.Y && Other.Min.Y <= Max.Y &&
-	       Min.Z <= Other.Max.Z && Other.Min.Z <= Max.Z;
 }
 
 FBox FBox::Overlap(const FBox& Other) const

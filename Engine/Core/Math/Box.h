@@ -15,7 +15,7 @@ struct FBox
 	bool IsValid = false;
 
 	constexpr FBox() = default;
-	FBox(const FVector& InMin, const FVector& InMax);
+	FBox(const FVector& InMin, const FVector& InMax) : Min(InMin), Max(InMax), IsValid(true) {}
 	explicit FBox(const TArray<FVector>& Points);
 
 	static FBox BuildAABB(const FVector& Origin, const FVector& Extent);
@@ -54,3 +54,59 @@ struct FBox
 
 	FString ToString() const;
 };
+
+inline FBox& FBox::operator+=(const FBox& Other)
+{
+	if (!Other.IsValid)
+	{
+		return *this;
+	}
+	if (!IsValid)
+	{
+		*this = Other;
+		return *this;
+	}
+	Min = Min.ComponentMin(Other.Min);
+	Max = Max.ComponentMax(Other.Max);
+	return *this;
+}
+
+inline FBox FBox::operator+(const FBox& Other) const
+{
+	return FBox(*this) += Other;
+}
+
+inline FVector FBox::GetCenter() const
+{
+	return (Min + Max) * 0.5f;
+}
+
+inline FVector FBox::GetExtent() const
+{
+	return (Max - Min) * 0.5f;
+}
+
+inline FBox FBox::ExpandBy(float W) const
+{
+	return ExpandBy(FVector(W));
+}
+
+inline FBox FBox::ExpandBy(const FVector& V) const
+{
+	return FBox(Min - V, Max + V);
+}
+
+inline FBox FBox::ShiftBy(const FVector& Offset) const
+{
+	return FBox(Min + Offset, Max + Offset);
+}
+
+inline bool FBox::Intersect(const FBox& Other) const
+{
+	if (!IsValid || !Other.IsValid)
+	{
+		return false;
+	}
+	return Min.X <= Other.Max.X && Other.Min.X <= Max.X && Min.Y <= Other.Max.Y && Other.Min.Y <= Max.Y &&
+	       Min.Z <= Other.Max.Z && Other.Min.Z <= Max.Z;
+}

@@ -60,16 +60,6 @@ FQuat FMath::Lerp(const FQuat& A, const FQuat& B, float Alpha)
 	return FQuat::Slerp(A, B, Alpha);
 }
 
-float FMath::Sqrt(float Value)
-{
-	return std::sqrt(Value);
-}
-
-float FMath::InvSqrt(float Value)
-{
-	return 1.0f / std::sqrt(Value);
-}
-
 float FMath::Sin(float Value)
 {
 	return std::sin(Value);

@@ -2,6 +2,7 @@
 
 #include "CoreTypes.h"
 
+#include <cmath>
 #include <type_traits>
 
 struct FQuat;
@@ -132,3 +133,13 @@ struct FMath
 	static float SRand();
 	static int32 GetRandSeed();
 };
+
+inline float FMath::Sqrt(float Value)
+{
+	return std::sqrt(Value);
+}
+
+inline float FMath::InvSqrt(float Value)
+{
+	return 1.0f / std::sqrt(Value);
+}

@@ -26,18 +26,6 @@ FQuat::FQuat(const FMatrix& Matrix)
 	*this = Matrix.ToQuat();
 }
 
-FQuat FQuat::operator*(const FQuat& Q) const
-{
-	return FQuat(W * Q.X + X * Q.W + Y * Q.Z - Z * Q.Y, W * Q.Y - X * Q.Z + Y * Q.W + Z * Q.X,
-	             W * Q.Z + X * Q.Y - Y * Q.X + Z * Q.W, W * Q.W - X * Q.X - Y * Q.Y - Z * Q.Z);
-}
-
-FQuat& FQuat::operator*=(const FQuat& Q)
-{
-	*this = *this * Q;
-	return *this;
-}
-
 FQuat FQuat::operator/(float Scale) const
 {
 	const float InvScale = 1.0f / Scale;
@@ -103,34 +91,6 @@ FQuat FQuat::Slerp(const FQuat& Quat1, const FQuat& Quat2, float Alpha)
 	return Slerp_NotNormalized(Quat1, Quat2, Alpha).GetNormalized();
 }
 
-FVector FQuat::RotateVector(const FVector& V) const
-{
-	// v' = v + 2w (q x v) + 2 q x (q x v), the expanded form of q v q*.
-	const FVector Q(X, Y, Z);
-	const FVector T = (Q ^ V) * 2.0f;
-	return V + T * W + (Q ^ T);
-}
-
-FVector FQuat::UnrotateVector(const FVector& V) const
-{
-	return Inverse().RotateVector(V);
-}
-
-void FQuat::Normalize(float Tolerance)
-{
-	*this = GetNormalized(Tolerance);
-}
-
-FQuat FQuat::GetNormalized(float Tolerance) const
-{
-	const float SquareSum = SizeSquared();
-	if (SquareSum < Tolerance)
-	{
-		return Identity;
-	}
-	return *this * FMath::InvSqrt(SquareSum);
-}
-
 float FQuat::Size() const
 {
 	return FMath::Sqrt(SizeSquared());
@@ -149,15 +109,6 @@ bool FQuat::IsIdentity(float Tolerance) const
 bool FQuat::ContainsNaN() const
 {
 	return !FMath::IsFinite(X) || !FMath::IsFinite(Y) || !FMath::IsFinite(Z) || !FMath::IsFinite(W);
-}
-
-bool FQuat::Equals(const FQuat& Q, float Tolerance) const
-{
-	const bool bSameSign = FMath::Abs(X - Q.X) <= Tolerance && FMath::Abs(Y - Q.Y) <= Tolerance &&
-	                       FMath::Abs(Z - Q.Z) <= Tolerance && FMath::Abs(W - Q.W) <= Tolerance;
-	const bool bOppositeSign = FMath::Abs(X + Q.X) <= Tolerance && FMath::Abs(Y + Q.Y) <= Tolerance &&
-	                           FMath::Abs(Z + Q.Z) <= Tolerance && FMath::Abs(W + Q.W) <= Tolerance;
-	return bSameSign || bOppositeSign;
 }
 
 FRotator FQuat::Rotator() const
@@ -189,21 +140,6 @@ FRotator FQuat::Rotator() const
 FVector FQuat::Euler() const
 {
 	return Rotator().Euler();
-}
-
-FVector FQuat::GetAxisX() const
-{
-	return RotateVector(FVector::ForwardVector);
-}
-
-FVector FQuat::GetAxisY() const
-{
-	return RotateVector(FVector::RightVector);
-}
-
-FVector FQuat::GetAxisZ() const
-{
-	return RotateVector(FVector::UpVector);
 }
 
 float FQuat::GetAngle() const

@@ -82,3 +82,67 @@ struct FQuat
 
 	FString ToString() const;
 };
+
+inline FQuat FQuat::operator*(const FQuat& Q) const
+{
+	return FQuat(W * Q.X + X * Q.W + Y * Q.Z - Z * Q.Y, W * Q.Y - X * Q.Z + Y * Q.W + Z * Q.X,
+	             W * Q.Z + X * Q.Y - Y * Q.X + Z * Q.W, W * Q.W - X * Q.X - Y * Q.Y - Z * Q.Z);
+}
+
+inline FQuat& FQuat::operator*=(const FQuat& Q)
+{
+	*this = *this * Q;
+	return *this;
+}
+
+inline FVector FQuat::RotateVector(const FVector& V) const
+{
+	// v' = v + 2w (q x v) + 2 q x (q x v), the expanded form of q v q*.
+	const FVector Q(X, Y, Z);
+	const FVector T = (Q ^ V) * 2.0f;
+	return V + T * W + (Q ^ T);
+}
+
+inline FVector FQuat::UnrotateVector(const FVector& V) const
+{
+	return Inverse().RotateVector(V);
+}
+
+inline FQuat FQuat::GetNormalized(float Tolerance) const
+{
+	const float SquareSum = SizeSquared();
+	if (SquareSum < Tolerance)
+	{
+		return Identity;
+	}
+	return *this * FMath::InvSqrt(SquareSum);
+}
+
+inline void FQuat::Normalize(float Tolerance)
+{
+	*this = GetNormalized(Tolerance);
+}
+
+inline bool FQuat::Equals(const FQuat& Q, float Tolerance) const
+{
+	const bool bSameSign = FMath::Abs(X - Q.X) <= Tolerance && FMath::Abs(Y - Q.Y) <= Tolerance &&
+	                       FMath::Abs(Z - Q.Z) <= Tolerance && FMath::Abs(W - Q.W) <= Tolerance;
+	const bool bOppositeSign = FMath::Abs(X + Q.X) <= Tolerance && FMath::Abs(Y + Q.Y) <= Tolerance &&
+	                           FMath::Abs(Z + Q.Z) <= Tolerance && FMath::Abs(W + Q.W) <= Tolerance;
+	return bSameSign || bOppositeSign;
+}
+
+inline FVector FQuat::GetAxisX() const
+{
+	return RotateVector(FVector::ForwardVector);
+}
+
+inline FVector FQuat::GetAxisY() const
+{
+	return RotateVector(FVector::RightVector);
+}
+
+inline FVector FQuat::GetAxisZ() const
+{
+	return RotateVector(FVector::UpVector);
+}

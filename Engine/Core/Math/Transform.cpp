@@ -35,57 +35,10 @@ FTransform::FTransform(const FMatrix& Matrix)
 	Translation = Matrix.GetOrigin();
 }
 
-FTransform FTransform::operator*(const FTransform& Other) const
-{
-	return FTransform(Other.Rotation * Rotation,
-	                  Other.Rotation.RotateVector(Other.Scale3D * Translation) + Other.Translation,
-	                  Scale3D * Other.Scale3D);
-}
-
 FTransform& FTransform::operator*=(const FTransform& Other)
 {
 	*this = *this * Other;
 	return *this;
-}
-
-FVector FTransform::TransformPosition(const FVector& V) const
-{
-	return TransformVector(V) + Translation;
-}
-
-FVector FTransform::TransformPositionNoScale(const FVector& V) const
-{
-	return TransformVectorNoScale(V) + Translation;
-}
-
-FVector FTransform::TransformVector(const FVector& V) const
-{
-	return Rotation.RotateVector(Scale3D * V);
-}
-
-FVector FTransform::TransformVectorNoScale(const FVector& V) const
-{
-	return Rotation.RotateVector(V);
-}
-
-FVector FTransform::InverseTransformPosition(const FVector& V) const
-{
-	return InverseTransformVector(V - Translation);
-}
-
-FVector FTransform::InverseTransformPositionNoScale(const FVector& V) const
-{
-	return InverseTransformVectorNoScale(V - Translation);
-}
-
-FVector FTransform::InverseTransformVector(const FVector& V) const
-{
-	return Rotation.UnrotateVector(V) * GetSafeScaleReciprocal(Scale3D);
-}
-
-FVector FTransform::InverseTransformVectorNoScale(const FVector& V) const
-{
-	return Rotation.UnrotateVector(V);
 }
 
 FQuat FTransform::TransformRotation(const FQuat& Q) const
@@ -197,16 +150,6 @@ bool FTransform::EqualsNoScale(const FTransform& Other, float Tolerance) const
 bool FTransform::ContainsNaN() const
 {
 	return Rotation.ContainsNaN() || Translation.ContainsNaN() || Scale3D.ContainsNaN();
-}
-
-FVector FTransform::GetSafeScaleReciprocal(const FVector& Scale, float Tolerance)
-{
-	FVector Reciprocal;
-	for (int32 Index = 0; Index < 3; ++Index)
-	{
-		Reciprocal[Index] = FMath::Abs(Scale[Index]) <= Tolerance ? 0.0f : 1.0f / Scale[Index];
-	}
-	return Reciprocal;
 }
 
 FString FTransform::ToString() const

@@ -81,3 +81,60 @@ private:
 	FVector Translation{0.0f, 0.0f, 0.0f};
 	FVector Scale3D{1.0f, 1.0f, 1.0f};
 };
+
+inline FTransform FTransform::operator*(const FTransform& Other) const
+{
+	return FTransform(Other.Rotation * Rotation,
+	                  Other.Rotation.RotateVector(Other.Scale3D * Translation) + Other.Translation,
+	                  Scale3D * Other.Scale3D);
+}
+
+inline FVector FTransform::TransformPosition(const FVector& V) const
+{
+	return TransformVector(V) + Translation;
+}
+
+inline FVector FTransform::TransformPositionNoScale(const FVector& V) const
+{
+	return TransformVectorNoScale(V) + Translation;
+}
+
+inline FVector FTransform::TransformVector(const FVector& V) const
+{
+	return Rotation.RotateVector(Scale3D * V);
+}
+
+inline FVector FTransform::TransformVectorNoScale(const FVector& V) const
+{
+	return Rotation.RotateVector(V);
+}
+
+inline FVector FTransform::InverseTransformPosition(const FVector& V) const
+{
+	return InverseTransformVector(V - Translation);
+}
+
+inline FVector FTransform::InverseTransformPositionNoScale(const FVector& V) const
+{
+	return InverseTransformVectorNoScale(V - Translation);
+}
+
+inline FVector FTransform::InverseTransformVector(const FVector& V) const
+{
+	return Rotation.UnrotateVector(V) * GetSafeScaleReciprocal(Scale3D);
+}
+
+inline FVector FTransform::InverseTransformVectorNoScale(const FVector& V) const
+{
+	return Rotation.UnrotateVector(V);
+}
+
+inline FVector FTransform::GetSafeScaleReciprocal(const FVector& Scale, float Tolerance)
+{
+	FVector Reciprocal;
+	for (int32 Index = 0; Index < 3; ++Index)
+	{
+		Reciprocal[Index] = FMath::Abs(Scale[Index]) <= Tolerance ? 0.0f : 1.0f / Scale[Index];
+	}
+	return Reciprocal;
+}

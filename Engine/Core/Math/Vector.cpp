@@ -19,82 +19,6 @@ const FVector FVector::LeftVector(0.0f, -1.0f, 0.0f);
 
 FVector::FVector(const FVector2D& V, float InZ) : X(V.X), Y(V.Y), Z(InZ) {}
 
-FVector FVector::operator/(float Scale) const
-{
-	const float InvScale = 1.0f / Scale;
-	return FVector(X * InvScale, Y * InvScale, Z * InvScale);
-}
-
-FVector& FVector::operator+=(const FVector& V)
-{
-	X += V.X;
-	Y += V.Y;
-	Z += V.Z;
-	return *this;
-}
-
-FVector& FVector::operator-=(const FVector& V)
-{
-	X -= V.X;
-	Y -= V.Y;
-	Z -= V.Z;
-	return *this;
-}
-
-FVector& FVector::operator*=(const FVector& V)
-{
-	X *= V.X;
-	Y *= V.Y;
-	Z *= V.Z;
-	return *this;
-}
-
-FVector& FVector::operator/=(const FVector& V)
-{
-	X /= V.X;
-	Y /= V.Y;
-	Z /= V.Z;
-	return *this;
-}
-
-FVector& FVector::operator*=(float Scale)
-{
-	X *= Scale;
-	Y *= Scale;
-	Z *= Scale;
-	return *this;
-}
-
-FVector& FVector::operator/=(float Scale)
-{
-	return *this *= 1.0f / Scale;
-}
-
-FVector FVector::operator^(const FVector& V) const
-{
-	return FVector(Y * V.Z - Z * V.Y, Z * V.X - X * V.Z, X * V.Y - Y * V.X);
-}
-
-float& FVector::operator[](int32 Index)
-{
-	return Index == 0 ? X : (Index == 1 ? Y : Z);
-}
-
-float FVector::operator[](int32 Index) const
-{
-	return Index == 0 ? X : (Index == 1 ? Y : Z);
-}
-
-float FVector::Dist(const FVector& A, const FVector& B)
-{
-	return FMath::Sqrt(DistSquared(A, B));
-}
-
-float FVector::DistSquared(const FVector& A, const FVector& B)
-{
-	return (B - A).SizeSquared();
-}
-
 float FVector::Dist2D(const FVector& A, const FVector& B)
 {
 	return FMath::Sqrt(DistSquared2D(A, B));
@@ -105,34 +29,9 @@ float FVector::DistSquared2D(const FVector& A, const FVector& B)
 	return (B - A).SizeSquared2D();
 }
 
-FVector FVector::VectorPlaneProject(const FVector& V, const FVector& PlaneNormal)
-{
-	return V - V.ProjectOnToNormal(PlaneNormal);
-}
-
-float FVector::Size() const
-{
-	return FMath::Sqrt(SizeSquared());
-}
-
 float FVector::Size2D() const
 {
 	return FMath::Sqrt(SizeSquared2D());
-}
-
-float FVector::GetMax() const
-{
-	return FMath::Max3(X, Y, Z);
-}
-
-float FVector::GetMin() const
-{
-	return FMath::Min3(X, Y, Z);
-}
-
-float FVector::GetAbsMax() const
-{
-	return GetAbs().GetMax();
 }
 
 float FVector::GetAbsMin() const
@@ -140,29 +39,9 @@ float FVector::GetAbsMin() const
 	return GetAbs().GetMin();
 }
 
-FVector FVector::GetAbs() const
-{
-	return FVector(FMath::Abs(X), FMath::Abs(Y), FMath::Abs(Z));
-}
-
 FVector FVector::GetSignVector() const
 {
 	return FVector(X >= 0.0f ? 1.0f : -1.0f, Y >= 0.0f ? 1.0f : -1.0f, Z >= 0.0f ? 1.0f : -1.0f);
-}
-
-FVector FVector::ComponentMin(const FVector& Other) const
-{
-	return FVector(FMath::Min(X, Other.X), FMath::Min(Y, Other.Y), FMath::Min(Z, Other.Z));
-}
-
-FVector FVector::ComponentMax(const FVector& Other) const
-{
-	return FVector(FMath::Max(X, Other.X), FMath::Max(Y, Other.Y), FMath::Max(Z, Other.Z));
-}
-
-bool FVector::IsNearlyZero(float Tolerance) const
-{
-	return FMath::Abs(X) <= Tolerance && FMath::Abs(Y) <= Tolerance && FMath::Abs(Z) <= Tolerance;
 }
 
 bool FVector::IsNormalized() const
@@ -173,11 +52,6 @@ bool FVector::IsNormalized() const
 bool FVector::IsUniform(float Tolerance) const
 {
 	return FMath::Abs(X - Y) <= Tolerance && FMath::Abs(X - Z) <= Tolerance && FMath::Abs(Y - Z) <= Tolerance;
-}
-
-bool FVector::Equals(const FVector& V, float Tolerance) const
-{
-	return FMath::Abs(X - V.X) <= Tolerance && FMath::Abs(Y - V.Y) <= Tolerance && FMath::Abs(Z - V.Z) <= Tolerance;
 }
 
 bool FVector::ContainsNaN() const
@@ -196,20 +70,6 @@ bool FVector::Normalize(float Tolerance)
 	return true;
 }
 
-FVector FVector::GetSafeNormal(float Tolerance) const
-{
-	const float SquareSum = SizeSquared();
-	if (SquareSum == 1.0f)
-	{
-		return *this;
-	}
-	if (SquareSum < Tolerance)
-	{
-		return ZeroVector;
-	}
-	return *this * FMath::InvSqrt(SquareSum);
-}
-
 FVector FVector::GetSafeNormal2D(float Tolerance) const
 {
 	const float SquareSum = SizeSquared2D();
@@ -223,25 +83,6 @@ FVector FVector::GetSafeNormal2D(float Tolerance) const
 	}
 	const float Scale = FMath::InvSqrt(SquareSum);
 	return FVector(X * Scale, Y * Scale, 0.0f);
-}
-
-FVector FVector::GetUnsafeNormal() const
-{
-	return *this * FMath::InvSqrt(SizeSquared());
-}
-
-FVector FVector::GetClampedToMaxSize(float MaxSize) const
-{
-	if (MaxSize < KINDA_SMALL_NUMBER)
-	{
-		return ZeroVector;
-	}
-	const float SquaredSize = SizeSquared();
-	if (SquaredSize <= FMath::Square(MaxSize))
-	{
-		return *this;
-	}
-	return *this * (MaxSize * FMath::InvSqrt(SquaredSize));
 }
 
 FVector FVector::GetClampedToSize(float MinSize, float MaxSize) const
@@ -274,11 +115,6 @@ FVector FVector::MirrorByVector(const FVector& MirrorNormal) const
 FVector FVector::ProjectOnTo(const FVector& A) const
 {
 	return A * ((*this | A) / (A | A));
-}
-
-FVector FVector::ProjectOnToNormal(const FVector& Normal) const
-{
-	return Normal * (*this | Normal);
 }
 
 float FVector::HeadingAngle() const

@@ -2,6 +2,7 @@
 
 #include "Containers/String.h"
 #include "CoreTypes.h"
+#include "Math/MathUtility.h"
 
 struct FQuat;
 struct FRotator;
@@ -114,5 +115,169 @@ struct FVector
 	// Reads the "X= Y= Z=" form of ToString; leaves the vector unchanged when a component is missing.
 	bool InitFromString(const FString& Text);
 };
+
+inline FVector FVector::operator/(float Scale) const
+{
+	const float InvScale = 1.0f / Scale;
+	return FVector(X * InvScale, Y * InvScale, Z * InvScale);
+}
+
+inline FVector& FVector::operator+=(const FVector& V)
+{
+	X += V.X;
+	Y += V.Y;
+	Z += V.Z;
+	return *this;
+}
+
+inline FVector& FVector::operator-=(const FVector& V)
+{
+	X -= V.X;
+	Y -= V.Y;
+	Z -= V.Z;
+	return *this;
+}
+
+inline FVector& FVector::operator*=(const FVector& V)
+{
+	X *= V.X;
+	Y *= V.Y;
+	Z *= V.Z;
+	return *this;
+}
+
+inline FVector& FVector::operator/=(const FVector& V)
+{
+	X /= V.X;
+	Y /= V.Y;
+	Z /= V.Z;
+	return *this;
+}
+
+inline FVector& FVector::operator*=(float Scale)
+{
+	X *= Scale;
+	Y *= Scale;
+	Z *= Scale;
+	return *this;
+}
+
+inline FVector& FVector::operator/=(float Scale)
+{
+	return *this *= 1.0f / Scale;
+}
+
+inline FVector FVector::operator^(const FVector& V) const
+{
+	return FVector(Y * V.Z - Z * V.Y, Z * V.X - X * V.Z, X * V.Y - Y * V.X);
+}
+
+inline float& FVector::operator[](int32 Index)
+{
+	return Index == 0 ? X : (Index == 1 ? Y : Z);
+}
+
+inline float FVector::operator[](int32 Index) const
+{
+	return Index == 0 ? X : (Index == 1 ? Y : Z);
+}
+
+inline float FVector::Dist(const FVector& A, const FVector& B)
+{
+	return FMath::Sqrt(DistSquared(A, B));
+}
+
+inline float FVector::DistSquared(const FVector& A, const FVector& B)
+{
+	return (B - A).SizeSquared();
+}
+
+inline float FVector::Size() const
+{
+	return FMath::Sqrt(SizeSquared());
+}
+
+inline float FVector::GetMax() const
+{
+	return FMath::Max3(X, Y, Z);
+}
+
+inline float FVector::GetMin() const
+{
+	return FMath::Min3(X, Y, Z);
+}
+
+inline float FVector::GetAbsMax() const
+{
+	return GetAbs().GetMax();
+}
+
+inline FVector FVector::GetAbs() const
+{
+	return FVector(FMath::Abs(X), FMath::Abs(Y), FMath::Abs(Z));
+}
+
+inline FVector FVector::ComponentMin(const FVector& Other) const
+{
+	return FVector(FMath::Min(X, Other.X), FMath::Min(Y, Other.Y), FMath::Min(Z, Other.Z));
+}
+
+inline FVector FVector::ComponentMax(const FVector& Other) const
+{
+	return FVector(FMath::Max(X, Other.X), FMath::Max(Y, Other.Y), FMath::Max(Z, Other.Z));
+}
+
+inline bool FVector::IsNearlyZero(float Tolerance) const
+{
+	return FMath::Abs(X) <= Tolerance && FMath::Abs(Y) <= Tolerance && FMath::Abs(Z) <= Tolerance;
+}
+
+inline bool FVector::Equals(const FVector& V, float Tolerance) const
+{
+	return FMath::Abs(X - V.X) <= Tolerance && FMath::Abs(Y - V.Y) <= Tolerance && FMath::Abs(Z - V.Z) <= Tolerance;
+}
+
+inline FVector FVector::GetSafeNormal(float Tolerance) const
+{
+	const float SquareSum = SizeSquared();
+	if (SquareSum == 1.0f)
+	{
+		return *this;
+	}
+	if (SquareSum < Tolerance)
+	{
+		return ZeroVector;
+	}
+	return *this * FMath::InvSqrt(SquareSum);
+}
+
+inline FVector FVector::GetUnsafeNormal() const
+{
+	return *this * FMath::InvSqrt(SizeSquared());
+}
+
+inline FVector FVector::GetClampedToMaxSize(float MaxSize) const
+{
+	if (MaxSize < KINDA_SMALL_NUMBER)
+	{
+		return ZeroVector;
+	}
+	const float SquaredSize = SizeSquared();
+	if (SquaredSize <= FMath::Square(MaxSize))
+	{
+		return *this;
+	}
+	return *this * (MaxSize * FMath::InvSqrt(SquaredSize));
+}
+
+inline FVector FVector::ProjectOnToNormal(const FVector& Normal) const
+{
+	return Normal * (*this | Normal);
+}
+
+inline FVector FVector::VectorPlaneProject(const FVector& V, const FVector& PlaneNormal)
+{
+	return V - V.ProjectOnToNormal(PlaneNormal);
+}
 
 uint32 GetTypeHash(const FVector& Vector);

@@ -433,44 +433,21 @@ FCollisionGeometry FCollisionGeometry::Make(const FCollisionShape& Shape, const 
 	return Geometry;
 }
 
-FVector FCollisionGeometry::GetAxis(int32 Index) const
-{
-	switch (Index)
-	{
-	case 0:
-		return Rotation.GetAxisX();
-	case 1:
-		return Rotation.GetAxisY();
-	default:
-		return Rotation.GetAxisZ();
-	}
-}
-
 FBox FCollisionGeometry::GetBounds() const
 {
 	FVector Extent(Radius);
-	for (int32 WorldAxis = 0; WorldAxis < 3; ++WorldAxis)
+	if (Core == ECore::Box)
 	{
-		if (Core == ECore::Box)
+		for (int32 Axis = 0; Axis < 3; ++Axis)
 		{
-			for (int32 Axis = 0; Axis < 3; ++Axis)
-			{
-				Extent[WorldAxis] += HalfExtent[Axis] * FMath::Abs(GetAxis(Axis)[WorldAxis]);
-			}
-		}
-		else
-		{
-			Extent[WorldAxis] += HalfLength * FMath::Abs(GetAxis(2)[WorldAxis]);
+			Extent += GetAxis(Axis).GetAbs() * HalfExtent[Axis];
 		}
 	}
+	else if (HalfLength > 0.0f)
+	{
+		Extent += GetAxis(2).GetAbs() * HalfLength;
+	}
 	return FBox(Center - Extent, Center + Extent);
-}
-
-FCollisionGeometry FCollisionGeometry::Translated(const FVector& Offset) const
-{
-	FCollisionGeometry Result = *this;
-	Result.Center += Offset;
-	return Result;
 }
 
 FCollisionPenetration CollisionGeometry::ComputePenetration(const FCollisionGeometry& A, const FCollisionGeometry& B)

@@ -16,12 +16,20 @@ struct FCollisionGeometry
 
 	static FCollisionGeometry Make(const FCollisionShape& Shape, const FVector& Center, const FQuat& Rotation);
 
-	FVector GetAxis(int32 Index) const;
+	FVector GetAxis(int32 Index) const
+	{
+		return Index == 0 ? Rotation.GetAxisX() : (Index == 1 ? Rotation.GetAxisY() : Rotation.GetAxisZ());
+	}
 	FVector GetSegmentStart() const { return Center - GetAxis(2) * HalfLength; }
 	FVector GetSegmentEnd() const { return Center + GetAxis(2) * HalfLength; }
 	// The world box around the whole shape.
 	FBox GetBounds() const;
-	FCollisionGeometry Translated(const FVector& Offset) const;
+	FCollisionGeometry Translated(const FVector& Offset) const
+	{
+		FCollisionGeometry Result = *this;
+		Result.Center += Offset;
+		return Result;
+	}
 
 	ECore Core = ECore::Segment;
 	FVector Center = FVector::ZeroVector;

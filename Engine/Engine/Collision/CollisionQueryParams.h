@@ -7,7 +7,12 @@ class AActor;
 class UPrimitiveComponent;
 
 // Names a query for statistics and debugging; the name has no effect on the result.
-#define SCENE_QUERY_STAT(QueryName) FName(TEXT(#QueryName))
+#define SCENE_QUERY_STAT(QueryName)                                                                                    \
+	[]                                                                                                                 \
+	{                                                                                                                  \
+		static const FName QueryStatName(TEXT(#QueryName));                                                            \
+		return QueryStatName;                                                                                          \
+	}()
 
 // What a trace, sweep or overlap query leaves out and reports.
 struct FCollisionQueryParams

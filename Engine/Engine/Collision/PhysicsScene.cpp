@@ -3,34 +3,55 @@
 #include "Components/PrimitiveComponent.h"
 #include "GameFramework/Actor.h"
 
-#include <btBulletCollisionCommon.h>
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
-#include <memory>
+#include <cmath>
 #include <unordered_map>
 
 namespace
 {
+// Room a moving shape's box keeps around it, and how many of its latest moves ahead it reaches, so that a shape
+// moving on leaves its place in the broad phase alone for a few moves.
+constexpr float MovingBoundsMargin = 2.0f;
+constexpr float MovingBoundsLookahead = 4.0f;
+// Tree passes that rebalance a tree after each change of it.
+constexpr int32 RebalancePassesPerChange = 1;
+// Small moving shapes are listed in a grid of cubes of this size, in each cell their room reaches; one whose room is
+// larger than a cell, or lies beyond the grid, stays in the tree of moving shapes.
+constexpr float GridCellSize = 512.0f;
+// Cells are keyed by 21 bits a coordinate, which covers this far from the origin.
+constexpr float GridReach = 1.e8f;
+// A query reaching more cells than this reads every cell instead.
+constexpr int64 MaxQueryCells = 64;
+// A query repeats an earlier one when its shape ends this close to where the earlier one ended.
+constexpr float SameEndTolerance = 1.e-4f;
+
 btVector3 ToBullet(const FVector& Vector)
 {
 	return btVector3(Vector.X, Vector.Y, Vector.Z);
 }
 
-std::unique_ptr<btCollisionShape> MakeBulletShape(const FCollisionGeometry& Geometry)
+btDbvtVolume ToVolume(const FBox& Box)
 {
-	if (Geometry.Core == FCollisionGeometry::ECore::Box)
-	{
-		return std::make_unique<btBoxShape>(ToBullet(Geometry.HalfExtent));
-	}
-	if (Geometry.HalfLength > 0.0f)
-	{
-		return std::make_unique<btCapsuleShapeZ>(Geometry.Radius, 2.0f * Geometry.HalfLength);
-	}
-	return std::make_unique<btSphereShape>(Geometry.Radius);
+	return btDbvtVolume::FromMM(ToBullet(Box.Min), ToBullet(Box.Max));
+}
+
+bool Contains(const FBox& Outer, const FBox& Inner)
+{
+	return Outer.Min.X <= Inner.Min.X && Outer.Min.Y <= Inner.Min.Y && Outer.Min.Z <= Inner.Min.Z &&
+	       Outer.Max.X >= Inner.Max.X && Outer.Max.Y >= Inner.Max.Y && Outer.Max.Z >= Inner.Max.Z;
+}
+
+// A sphere looks the same at every rotation.
+bool IsRoundShape(const FCollisionGeometry& Shape)
+{
+	return Shape.Core == FCollisionGeometry::ECore::Segment && Shape.HalfLength == 0.0f;
 }
 
 bool HasSameShape(const FCollisionGeometry& A, const FCollisionGeometry& B)
 {
-	return A.Core == B.Core && A.HalfExtent == B.HalfExtent && A.HalfLength == B.HalfLength && A.Radius == B.Radius;
+	return A.Core == B.Core && A.HalfExtent == B.HalfExtent && A.HalfLength == B.HalfLength && A.Radius == B.Radius &&
+	       (IsRoundShape(A) || A.Rotation == B.Rotation);
 }
 
 ECollisionResponse ApplyTouchAndBlockFilters(ECollisionResponse Response, const FCollisionQueryParams& Params)
@@ -48,55 +69,386 @@ bool IsQueryable(const UPrimitiveComponent& Component, const FCollisionQueryPara
 }
 } // namespace
 
-// Bullet keeps the broad phase only; it never simulates, so pairs are not cached.
 struct FPhysicsScene::FImpl
 {
 	struct FEntry
 	{
-		TWeakObjectPtr<UPrimitiveComponent> Component;
+		UPrimitiveComponent* Component = nullptr;
 		FCollisionGeometry Geometry;
-		std::unique_ptr<btCollisionShape> Shape;
-		std::unique_ptr<btCollisionObject> Object;
+		FBox Bounds;
+		// For a moving entry, its box in the tree or the grid.
+		FBox Room;
+		btDbvtNode* Leaf = nullptr;
+		bool bMoving = false;
+		bool bInGrid = false;
 	};
 
-	struct FCandidateCollector : public btBroadphaseAabbCallback
+	struct FCellCoords
 	{
-		TArray<const FEntry*> Entries;
-		bool process(const btBroadphaseProxy* Proxy) override
+		int32 X = 0;
+		int32 Y = 0;
+		int32 Z = 0;
+		bool operator==(const FCellCoords&) const = default;
+	};
+
+	// An entry's room as a cell lists it: read in runs, so kept small.
+	struct FCellItem
+	{
+		FVector Min;
+		FVector Max;
+		const FEntry* Entry = nullptr;
+
+		bool Meets(const FBox& Box) const
 		{
-			const btCollisionObject* Object = static_cast<const btCollisionObject*>(Proxy->m_clientObject);
-			Entries.Add(static_cast<const FEntry*>(Object->getUserPointer()));
-			return true;
+			return Min.X <= Box.Max.X && Box.Min.X <= Max.X && Min.Y <= Box.Max.Y && Box.Min.Y <= Max.Y &&
+			       Min.Z <= Box.Max.Z && Box.Min.Z <= Max.Z;
 		}
 	};
 
-	FImpl() : Broadphase(&PairCache), World(&Dispatcher, &Broadphase, &Configuration)
+	struct FCell
 	{
-		Broadphase.m_deferedcollide = true;
+		FCellCoords Coords;
+		TArray<FCellItem> Items;
+	};
+
+	static FCellCoords CellOf(const FVector& Point)
+	{
+		// Callers keep points within the grid's reach, where the cell numbers fit.
+		const auto Cell = [](float Value) { return static_cast<int32>(std::floor(Value / GridCellSize)); };
+		return {Cell(Point.X), Cell(Point.Y), Cell(Point.Z)};
 	}
+
+	static uint64 KeyOf(const FCellCoords& Coords)
+	{
+		const auto Part = [](int32 Value) { return static_cast<uint64>(static_cast<uint32>(Value) & 0x1fffffu); };
+		return Part(Coords.X) | (Part(Coords.Y) << 21) | (Part(Coords.Z) << 42);
+	}
+
+	static bool FitsGrid(const FBox& Room)
+	{
+		const FVector Size = Room.GetSize();
+		return Size.X <= GridCellSize && Size.Y <= GridCellSize && Size.Z <= GridCellSize &&
+		       Room.Min.GetAbsMax() < GridReach && Room.Max.GetAbsMax() < GridReach;
+	}
+
+	// Calls Visit with every cell the box reaches.
+	template <typename FVisit> static void ForEachCellIn(const FBox& Box, const FVisit& Visit)
+	{
+		const FCellCoords Low = CellOf(Box.Min);
+		const FCellCoords High = CellOf(Box.Max);
+		for (int32 X = Low.X; X <= High.X; ++X)
+		{
+			for (int32 Y = Low.Y; Y <= High.Y; ++Y)
+			{
+				for (int32 Z = Low.Z; Z <= High.Z; ++Z)
+				{
+					Visit(FCellCoords{X, Y, Z});
+				}
+			}
+		}
+	}
+
+	void AddToGrid(FEntry& Entry)
+	{
+		Entry.bInGrid = true;
+		ForEachCellIn(Entry.Room,
+		              [this, &Entry](const FCellCoords& Coords)
+		              {
+			              FCell& Cell = Grid[KeyOf(Coords)];
+			              Cell.Coords = Coords;
+			              Cell.Items.Add(FCellItem{Entry.Room.Min, Entry.Room.Max, &Entry});
+		              });
+	}
+
+	void RemoveFromGrid(FEntry& Entry)
+	{
+		Entry.bInGrid = false;
+		ForEachCellIn(Entry.Room,
+		              [this, &Entry](const FCellCoords& Coords)
+		              {
+			              const auto Found = Grid.find(KeyOf(Coords));
+			              if (Found == Grid.end())
+			              {
+				              return;
+			              }
+			              TArray<FCellItem>& Items = Found->second.Items;
+			              const int32 Index = Items.IndexOfByPredicate([&Entry](const FCellItem& Item)
+			                                                           { return Item.Entry == &Entry; });
+			              if (Index != INDEX_NONE)
+			              {
+				              Items[Index] = Items.Last();
+				              Items.Pop();
+			              }
+			              if (Items.IsEmpty())
+			              {
+				              Grid.erase(Found);
+			              }
+		              });
+	}
+
+	// Appends the grid's entries whose rooms meet Box, each once: from the cell that holds the low corner of where
+	// its room and the box meet.
+	void CollectFromGrid(const FBox& Box, TArray<const FEntry*>& OutEntries) const
+	{
+		const auto CollectFrom = [&Box, &OutEntries](const FCell& Cell)
+		{
+			for (const FCellItem& Item : Cell.Items)
+			{
+				if (Item.Meets(Box) && CellOf(Item.Min.ComponentMax(Box.Min)) == Cell.Coords)
+				{
+					OutEntries.Add(Item.Entry);
+				}
+			}
+		};
+		const auto IsWithinGrid = [](const FVector& Point) { return Point.GetAbsMax() < GridReach; };
+		bool bReadAll = !IsWithinGrid(Box.Min) || !IsWithinGrid(Box.Max);
+		if (!bReadAll)
+		{
+			const FCellCoords Low = CellOf(Box.Min);
+			const FCellCoords High = CellOf(Box.Max);
+			const int64 NumCells = (static_cast<int64>(High.X) - Low.X + 1) * (static_cast<int64>(High.Y) - Low.Y + 1) *
+			                       (static_cast<int64>(High.Z) - Low.Z + 1);
+			bReadAll = NumCells > MaxQueryCells;
+		}
+		if (bReadAll)
+		{
+			for (const auto& [Key, Cell] : Grid)
+			{
+				CollectFrom(Cell);
+			}
+			return;
+		}
+		ForEachCellIn(Box,
+		              [this, &CollectFrom](const FCellCoords& Coords)
+		              {
+			              const auto Found = Grid.find(KeyOf(Coords));
+			              if (Found != Grid.end())
+			              {
+				              CollectFrom(Found->second);
+			              }
+		              });
+	}
+
+	struct FContact
+	{
+		const FEntry* Entry = nullptr;
+		FCollisionSweepContact Contact;
+	};
+
+	// What the latest sweep made with a component's own shape met, whatever its filter said, as long as nothing but
+	// that component changed since.
+	struct FSweepMemo
+	{
+		const UPrimitiveComponent* Self = nullptr;
+		uint64 Generation = 0;
+		FCollisionGeometry Shape;
+		FVector End = FVector::ZeroVector;
+		FBox Bounds;
+		TArray<const FEntry*> Candidates;
+		TArray<FContact> Contacts;
+	};
+
+	// Appends the entries of the tree's leaves whose boxes meet Volume. The walk fetches both children of a node it
+	// enters ahead of testing them: a tree of moving shapes is spread over memory, and its walks wait on it.
+	void CollectLeaves(const btDbvt& Tree, const btDbvtVolume& Volume, TArray<const FEntry*>& OutEntries) const
+	{
+		if (!Tree.m_root)
+		{
+			return;
+		}
+		TArray<const btDbvtNode*>& Stack = WalkStack;
+		Stack.Reset();
+		Stack.Add(Tree.m_root);
+		while (!Stack.IsEmpty())
+		{
+			const btDbvtNode* Node = Stack.Pop();
+			if (!Intersect(Node->volume, Volume))
+			{
+				continue;
+			}
+			if (Node->isleaf())
+			{
+				OutEntries.Add(static_cast<const FEntry*>(Node->data));
+				continue;
+			}
+			__builtin_prefetch(Node->childs[0]);
+			__builtin_prefetch(Node->childs[1]);
+			Stack.Add(Node->childs[0]);
+			Stack.Add(Node->childs[1]);
+		}
+	}
+
 	~FImpl()
 	{
 		for (auto& [Component, Entry] : Entries)
 		{
-			World.removeCollisionObject(Entry->Object.get());
+			if (!Entry.bInGrid)
+			{
+				TreeOf(Entry).remove(Entry.Leaf);
+			}
 		}
 	}
 
-	TArray<const FEntry*> GatherCandidates(const FBox& Bounds) const
+	btDbvt& TreeOf(const FEntry& Entry) { return Entry.bMoving ? MovingTree : StillTree; }
+
+	void Rebalance(btDbvt& Tree) { Tree.optimizeIncremental(RebalancePassesPerChange); }
+
+	// Something the memo may have met changed.
+	void NoteChange(const UPrimitiveComponent* Component)
 	{
-		FCandidateCollector Collector;
-		const FBox Padded = Bounds.ExpandBy(1.0f);
-		Broadphase.aabbTest(ToBullet(Padded.Min), ToBullet(Padded.Max), Collector);
-		return Collector.Entries;
+		if (Component != Memo.Self)
+		{
+			++Generation;
+		}
 	}
 
-	btNullPairCache PairCache;
-	btDefaultCollisionConfiguration Configuration;
-	btCollisionDispatcher Dispatcher{&Configuration};
-	// Its tree queries are not const, though they change nothing.
-	mutable btDbvtBroadphase Broadphase;
-	btCollisionWorld World;
-	std::unordered_map<const UPrimitiveComponent*, std::unique_ptr<FEntry>> Entries;
+	void Place(FEntry& Entry, const FBox& NewBounds, bool bIsNew)
+	{
+		const FBox OldBounds = Entry.Bounds;
+		Entry.Bounds = NewBounds;
+		if (bIsNew)
+		{
+			Entry.Leaf = StillTree.insert(ToVolume(NewBounds), &Entry);
+			Rebalance(StillTree);
+			return;
+		}
+		if (OldBounds.Min == NewBounds.Min && OldBounds.Max == NewBounds.Max)
+		{
+			return;
+		}
+		if (!Entry.bMoving && NewBounds.GetCenter() == OldBounds.GetCenter())
+		{
+			// Reshaped or turned where it stands.
+			btDbvtVolume Volume = ToVolume(NewBounds);
+			StillTree.update(Entry.Leaf, Volume);
+			Rebalance(StillTree);
+			return;
+		}
+		if (!Entry.bMoving)
+		{
+			// Once moved, a shape is taken for one that moves.
+			StillTree.remove(Entry.Leaf);
+			Rebalance(StillTree);
+			Entry.bMoving = true;
+			Entry.Leaf = nullptr;
+			PlaceMoving(Entry, MakeMovingVolume(Entry, FVector::ZeroVector));
+			return;
+		}
+		if (Contains(Entry.Room, NewBounds))
+		{
+			return;
+		}
+		if (Entry.bInGrid)
+		{
+			RemoveFromGrid(Entry);
+		}
+		PlaceMoving(Entry, MakeMovingVolume(Entry, NewBounds.GetCenter() - OldBounds.GetCenter()));
+	}
+
+	// Into the grid when its room fits there, else into the moving tree; out of the tree when it now fits the grid.
+	void PlaceMoving(FEntry& Entry, btDbvtVolume Volume)
+	{
+		if (FitsGrid(Entry.Room))
+		{
+			if (Entry.Leaf)
+			{
+				MovingTree.remove(Entry.Leaf);
+				Rebalance(MovingTree);
+				Entry.Leaf = nullptr;
+			}
+			AddToGrid(Entry);
+			return;
+		}
+		if (Entry.Leaf)
+		{
+			MovingTree.update(Entry.Leaf, Volume);
+		}
+		else
+		{
+			Entry.Leaf = MovingTree.insert(Volume, &Entry);
+		}
+		Rebalance(MovingTree);
+	}
+
+	// The moving entry's box with room for its next moves, noted in the entry too.
+	static btDbvtVolume MakeMovingVolume(FEntry& Entry, const FVector& LastMove)
+	{
+		btDbvtVolume Volume = ToVolume(Entry.Bounds.ExpandBy(MovingBoundsMargin));
+		Volume.SignedExpand(ToBullet(LastMove * MovingBoundsLookahead));
+		Entry.Room = FBox(FVector(Volume.Mins().x(), Volume.Mins().y(), Volume.Mins().z()),
+		                  FVector(Volume.Maxs().x(), Volume.Maxs().y(), Volume.Maxs().z()));
+		return Volume;
+	}
+
+	// Every entry but Self whose box meets Bounds, into Scratch.
+	const TArray<const FEntry*>& GatherCandidates(const FBox& Bounds, const UPrimitiveComponent* Self) const
+	{
+		Scratch.Reset();
+		const FBox Padded = Bounds.ExpandBy(1.0f);
+		const btDbvtVolume Volume = ToVolume(Padded);
+		CollectLeaves(StillTree, Volume, Scratch);
+		CollectLeaves(MovingTree, Volume, Scratch);
+		CollectFromGrid(Padded, Scratch);
+		Scratch.RemoveAll([Self](const FEntry* Entry) { return Entry->Component == Self; });
+		return Scratch;
+	}
+
+	bool CanReuseMemo(const FPhysicsSceneQuery& Query) const
+	{
+		return Query.Self && Query.Self == Memo.Self && Generation == Memo.Generation;
+	}
+
+	// The contacts of the query's sweep with every candidate the filter does not ignore; with a Self, with every
+	// candidate, kept for the queries that follow.
+	const TArray<FContact>& FindContacts(const FPhysicsSceneQuery& Query) const
+	{
+		const FVector End = Query.Shape.Center + Query.Delta;
+		if (CanReuseMemo(Query) && HasSameShape(Query.Shape, Memo.Shape) && Query.Shape.Center == Memo.Shape.Center &&
+		    FVector::DistSquared(End, Memo.End) <= FMath::Square(SameEndTolerance))
+		{
+			return Memo.Contacts;
+		}
+		const FBox Start = Query.Shape.GetBounds();
+		const FBox Bounds = Start + Start.ShiftBy(Query.Delta);
+		const TArray<const FEntry*>& Candidates = GatherCandidates(Bounds, Query.Self);
+		TArray<FContact>& Contacts = Query.Self ? Memo.Contacts : ScratchContacts;
+		Contacts.Reset();
+		for (const FEntry* Entry : Candidates)
+		{
+			if (!Entry->Bounds.Intersect(Bounds.ExpandBy(1.0f)) ||
+			    (!Query.Self && (!IsValid(Entry->Component) || Query.Filter(*Entry->Component) == ECR_Ignore)))
+			{
+				continue;
+			}
+			FContact Contact;
+			Contact.Entry = Entry;
+			if (CollisionGeometry::Sweep(Query.Shape, Query.Delta, Entry->Geometry, Contact.Contact))
+			{
+				Contacts.Add(Contact);
+			}
+		}
+		if (Query.Self)
+		{
+			Memo.Self = Query.Self;
+			Memo.Generation = Generation;
+			Memo.Shape = Query.Shape;
+			Memo.End = End;
+			Memo.Bounds = Bounds;
+			Memo.Candidates = Candidates;
+		}
+		return Contacts;
+	}
+
+	btDbvt StillTree;
+	btDbvt MovingTree;
+	std::unordered_map<const UPrimitiveComponent*, FEntry> Entries;
+	std::unordered_map<uint64, FCell> Grid;
+	uint64 Generation = 0;
+	// Queries fill these; nothing they call queries the scene again.
+	mutable FSweepMemo Memo;
+	mutable TArray<const FEntry*> Scratch;
+	mutable TArray<const btDbvtNode*> WalkStack;
+	mutable TArray<FContact> ScratchContacts;
 };
 
 FPhysicsScene::FPhysicsScene() : Impl(MakeUnique<FImpl>()) {}
@@ -105,33 +457,23 @@ FPhysicsScene::~FPhysicsScene() = default;
 
 void FPhysicsScene::UpdateComponent(UPrimitiveComponent* Component, const FCollisionGeometry& Geometry)
 {
-	std::unique_ptr<FImpl::FEntry>& Entry = Impl->Entries[Component];
-	const bool bIsNew = !Entry;
-	if (bIsNew)
-	{
-		Entry = std::make_unique<FImpl::FEntry>();
-		Entry->Component = Component;
-		Entry->Object = std::make_unique<btCollisionObject>();
-		Entry->Object->setUserPointer(Entry.get());
-		Entry->Object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-	}
-	if (bIsNew || !HasSameShape(Entry->Geometry, Geometry))
-	{
-		Entry->Shape = MakeBulletShape(Geometry);
-		Entry->Object->setCollisionShape(Entry->Shape.get());
-	}
-	Entry->Geometry = Geometry;
-	const FQuat& Rotation = Geometry.Rotation;
-	Entry->Object->setWorldTransform(
-	    btTransform(btQuaternion(Rotation.X, Rotation.Y, Rotation.Z, Rotation.W), ToBullet(Geometry.Center)));
-	if (bIsNew)
-	{
-		Impl->World.addCollisionObject(Entry->Object.get());
-	}
-	else
-	{
-		Impl->World.updateSingleAabb(Entry->Object.get());
-	}
+	FPhysicsSceneHandle Handle;
+	UpdateComponent(Component, Geometry, Handle);
+}
+
+void FPhysicsScene::UpdateComponent(UPrimitiveComponent* Component, const FCollisionGeometry& Geometry,
+                                    FPhysicsSceneHandle& Handle)
+{
+	FImpl::FEntry* Known = static_cast<FImpl::FEntry*>(Handle.Entry);
+	FImpl::FEntry& Entry =
+	    Handle.Scene == this && Known && Known->Component == Component ? *Known : Impl->Entries[Component];
+	Handle.Scene = this;
+	Handle.Entry = &Entry;
+	const bool bIsNew = !Entry.Component;
+	Entry.Component = Component;
+	Impl->NoteChange(Component);
+	Entry.Geometry = Geometry;
+	Impl->Place(Entry, Geometry.GetBounds(), bIsNew);
 }
 
 void FPhysicsScene::RemoveComponent(const UPrimitiveComponent* Component)
@@ -141,7 +483,22 @@ void FPhysicsScene::RemoveComponent(const UPrimitiveComponent* Component)
 	{
 		return;
 	}
-	Impl->World.removeCollisionObject(Found->second->Object.get());
+	Impl->NoteChange(Component);
+	if (Component == Impl->Memo.Self)
+	{
+		Impl->Memo.Self = nullptr;
+	}
+	FImpl::FEntry& Entry = Found->second;
+	if (Entry.bInGrid)
+	{
+		Impl->RemoveFromGrid(Entry);
+	}
+	else
+	{
+		btDbvt& Tree = Impl->TreeOf(Entry);
+		Tree.remove(Entry.Leaf);
+		Impl->Rebalance(Tree);
+	}
 	Impl->Entries.erase(Found);
 }
 
@@ -153,7 +510,7 @@ bool FPhysicsScene::ContainsComponent(const UPrimitiveComponent* Component) cons
 const FCollisionGeometry* FPhysicsScene::FindGeometry(const UPrimitiveComponent* Component) const
 {
 	const auto Found = Impl->Entries.find(Component);
-	return Found == Impl->Entries.end() ? nullptr : &Found->second->Geometry;
+	return Found == Impl->Entries.end() ? nullptr : &Found->second.Geometry;
 }
 
 int32 FPhysicsScene::GetNumComponents() const
@@ -161,24 +518,20 @@ int32 FPhysicsScene::GetNumComponents() const
 	return static_cast<int32>(Impl->Entries.size());
 }
 
-void FPhysicsScene::Sweep(const FCollisionGeometry& Shape, const FVector& Delta, const FResponseFilter& Filter,
-                          TArray<FPhysicsSceneHit>& OutHits) const
+void FPhysicsScene::Sweep(const FPhysicsSceneQuery& Query, TArray<FPhysicsSceneHit>& OutHits) const
 {
 	OutHits.Reset();
-	const FBox Start = Shape.GetBounds();
-	for (const FImpl::FEntry* Entry : Impl->GatherCandidates(Start + Start.ShiftBy(Delta)))
+	for (const FImpl::FContact& Contact : Impl->FindContacts(Query))
 	{
-		UPrimitiveComponent* Component = Entry->Component.Get();
-		if (!Component)
+		UPrimitiveComponent* Component = Contact.Entry->Component;
+		if (!IsValid(Component))
 		{
 			continue;
 		}
-		FPhysicsSceneHit Hit;
-		Hit.Component = Component;
-		Hit.Response = Filter(*Component);
-		if (Hit.Response != ECR_Ignore && CollisionGeometry::Sweep(Shape, Delta, Entry->Geometry, Hit.Contact))
+		const ECollisionResponse Response = Query.Filter(*Component);
+		if (Response != ECR_Ignore)
 		{
-			OutHits.Add(Hit);
+			OutHits.Add(FPhysicsSceneHit{Component, Response, Contact.Contact});
 		}
 	}
 	OutHits.Sort(
@@ -197,25 +550,26 @@ void FPhysicsScene::Sweep(const FCollisionGeometry& Shape, const FVector& Delta,
 	    });
 }
 
-void FPhysicsScene::Overlap(const FCollisionGeometry& Shape, const FResponseFilter& Filter,
-                            TArray<FPhysicsSceneOverlap>& OutOverlaps) const
+void FPhysicsScene::Overlap(const FPhysicsSceneQuery& Query, TArray<FPhysicsSceneOverlap>& OutOverlaps) const
 {
 	OutOverlaps.Reset();
-	for (const FImpl::FEntry* Entry : Impl->GatherCandidates(Shape.GetBounds()))
+	const FBox Bounds = Query.Shape.GetBounds();
+	const bool bFromMemo = Impl->CanReuseMemo(Query) && Contains(Impl->Memo.Bounds, Bounds);
+	for (const FImpl::FEntry* Entry : bFromMemo ? Impl->Memo.Candidates : Impl->GatherCandidates(Bounds, Query.Self))
 	{
-		UPrimitiveComponent* Component = Entry->Component.Get();
-		if (!Component)
+		UPrimitiveComponent* Component = Entry->Component;
+		if (!IsValid(Component) || !Entry->Bounds.Intersect(Bounds.ExpandBy(1.0f)))
 		{
 			continue;
 		}
 		FPhysicsSceneOverlap Overlap;
 		Overlap.Component = Component;
-		Overlap.Response = Filter(*Component);
+		Overlap.Response = Query.Filter(*Component);
 		if (Overlap.Response == ECR_Ignore)
 		{
 			continue;
 		}
-		Overlap.Penetration = CollisionGeometry::ComputePenetration(Shape, Entry->Geometry);
+		Overlap.Penetration = CollisionGeometry::ComputePenetration(Query.Shape, Entry->Geometry);
 		if (Overlap.Penetration.Depth > CollisionGeometry::OverlapTolerance)
 		{
 			OutOverlaps.Add(Overlap);
@@ -225,52 +579,80 @@ void FPhysicsScene::Overlap(const FCollisionGeometry& Shape, const FResponseFilt
 	                 { return A.Component->GetCollisionCreationOrder() < B.Component->GetCollisionCreationOrder(); });
 }
 
-FPhysicsScene::FResponseFilter FPhysicsScene::MakeChannelFilter(ECollisionChannel TraceChannel,
-                                                                const FCollisionQueryParams& Params,
-                                                                const FCollisionResponseParams& ResponseParams)
+bool FPhysicsScene::AppendOverlapResults(const FPhysicsSceneQuery& Query, TArray<FOverlapResult>& OutOverlaps) const
 {
-	return [TraceChannel, &Params, &ResponseParams](const UPrimitiveComponent& Component)
+	TArray<FPhysicsSceneOverlap> Overlaps;
+	Overlap(Query, Overlaps);
+	bool bBlocked = false;
+	for (const FPhysicsSceneOverlap& SceneOverlap : Overlaps)
 	{
-		if (!IsQueryable(Component, Params))
-		{
-			return ECR_Ignore;
-		}
-		const ECollisionResponse ComponentResponse = Component.GetCollisionResponseToChannel(TraceChannel);
-		const ECollisionResponse QueryResponse =
-		    ResponseParams.CollisionResponse.GetResponse(Component.GetCollisionObjectType());
-		return ApplyTouchAndBlockFilters(FMath::Min(ComponentResponse, QueryResponse), Params);
-	};
+		FOverlapResult& Result = OutOverlaps.Add_GetRef(FOverlapResult());
+		Result.Component = SceneOverlap.Component;
+		Result.Actor = SceneOverlap.Component->GetOwner();
+		Result.bBlockingHit = SceneOverlap.Response == ECR_Block;
+		bBlocked |= Result.bBlockingHit;
+	}
+	return bBlocked;
 }
 
-FPhysicsScene::FResponseFilter FPhysicsScene::MakeObjectFilter(const FCollisionObjectQueryParams& ObjectParams,
-                                                               const FCollisionQueryParams& Params,
-                                                               ECollisionResponse FoundResponse)
+ECollisionResponse FChannelQueryFilter::operator()(const UPrimitiveComponent& Component) const
 {
-	return [&ObjectParams, &Params, FoundResponse](const UPrimitiveComponent& Component)
+	if (!IsQueryable(Component, Params))
 	{
-		if (!IsQueryable(Component, Params) || !ObjectParams.Contains(Component.GetCollisionObjectType()))
-		{
-			return ECR_Ignore;
-		}
-		return ApplyTouchAndBlockFilters(FoundResponse, Params);
-	};
+		return ECR_Ignore;
+	}
+	const ECollisionResponse ComponentResponse = Component.GetCollisionResponseToChannel(TraceChannel);
+	const ECollisionResponse QueryResponse =
+	    ResponseParams.CollisionResponse.GetResponse(Component.GetCollisionObjectType());
+	return ApplyTouchAndBlockFilters(FMath::Min(ComponentResponse, QueryResponse), Params);
 }
 
-FPhysicsScene::FResponseFilter FPhysicsScene::MakeComponentFilter(const UPrimitiveComponent& QueryComponent,
-                                                                  ECollisionChannel QueryObjectType,
-                                                                  const FCollisionQueryParams& Params)
+ECollisionResponse FObjectQueryFilter::operator()(const UPrimitiveComponent& Component) const
 {
-	return [&QueryComponent, QueryObjectType, &Params](const UPrimitiveComponent& Component)
+	if (!IsQueryable(Component, Params) || !ObjectParams.Contains(Component.GetCollisionObjectType()))
 	{
-		if (&Component == &QueryComponent || !IsQueryable(Component, Params))
-		{
-			return ECR_Ignore;
-		}
-		const ECollisionResponse QueryResponse =
-		    QueryComponent.GetCollisionResponseToChannel(Component.GetCollisionObjectType());
-		const ECollisionResponse ComponentResponse = Component.GetCollisionResponseToChannel(QueryObjectType);
-		return ApplyTouchAndBlockFilters(FMath::Min(QueryResponse, ComponentResponse), Params);
-	};
+		return ECR_Ignore;
+	}
+	return ApplyTouchAndBlockFilters(FoundResponse, Params);
+}
+
+ECollisionResponse FComponentQueryFilter::operator()(const UPrimitiveComponent& Component) const
+{
+	if (&Component == &QueryComponent || !IsQueryable(Component, Params))
+	{
+		return ECR_Ignore;
+	}
+	return ApplyTouchAndBlockFilters(
+	    FPhysicsScene::GetComponentQueryResponse(QueryComponent, QueryObjectType, Component), Params);
+}
+
+FChannelQueryFilter FPhysicsScene::MakeChannelFilter(ECollisionChannel TraceChannel,
+                                                     const FCollisionQueryParams& Params,
+                                                     const FCollisionResponseParams& ResponseParams)
+{
+	return {TraceChannel, Params, ResponseParams};
+}
+
+FObjectQueryFilter FPhysicsScene::MakeObjectFilter(const FCollisionObjectQueryParams& ObjectParams,
+                                                   const FCollisionQueryParams& Params,
+                                                   ECollisionResponse FoundResponse)
+{
+	return {ObjectParams, Params, FoundResponse};
+}
+
+FComponentQueryFilter FPhysicsScene::MakeComponentFilter(const UPrimitiveComponent& QueryComponent,
+                                                         ECollisionChannel QueryObjectType,
+                                                         const FCollisionQueryParams& Params)
+{
+	return {QueryComponent, QueryObjectType, Params};
+}
+
+ECollisionResponse FPhysicsScene::GetComponentQueryResponse(const UPrimitiveComponent& QueryComponent,
+                                                            ECollisionChannel QueryObjectType,
+                                                            const UPrimitiveComponent& Component)
+{
+	return FMath::Min(QueryComponent.GetCollisionResponseToChannel(Component.GetCollisionObjectType()),
+	                  Component.GetCollisionResponseToChannel(QueryObjectType));
 }
 
 FHitResult FPhysicsScene::MakeHitResult(const FPhysicsSceneHit& SceneHit, const FVector& Start, const FVector& End)
@@ -289,21 +671,4 @@ FHitResult FPhysicsScene::MakeHitResult(const FPhysicsSceneHit& SceneHit, const 
 	Hit.Component = SceneHit.Component;
 	Hit.Actor = SceneHit.Component->GetOwner();
 	return Hit;
-}
-
-bool FPhysicsScene::AppendOverlapResults(const FCollisionGeometry& Shape, const FResponseFilter& Filter,
-                                         TArray<FOverlapResult>& OutOverlaps) const
-{
-	TArray<FPhysicsSceneOverlap> Overlaps;
-	Overlap(Shape, Filter, Overlaps);
-	bool bBlocked = false;
-	for (const FPhysicsSceneOverlap& SceneOverlap : Overlaps)
-	{
-		FOverlapResult& Result = OutOverlaps.Add_GetRef(FOverlapResult());
-		Result.Component = SceneOverlap.Component;
-		Result.Actor = SceneOverlap.Component->GetOwner();
-		Result.bBlockingHit = SceneOverlap.Response == ECR_Block;
-		bBlocked |= Result.bBlockingHit;
-	}
-	return bBlocked;
 }

@@ -31,11 +31,11 @@ bool CollectHits(const TArray<FPhysicsSceneHit>& SceneHits, const FVector& Start
 }
 
 bool SweepSingle(const UWorld& World, FHitResult& OutHit, const FVector& Start, const FVector& End,
-                 const FCollisionGeometry& Shape, const FPhysicsScene::FResponseFilter& Filter,
-                 const FCollisionQueryParams& Params)
+                 const FCollisionGeometry& Shape, const FPhysicsSceneFilter& Filter,
+                 const FCollisionQueryParams& Params, const UPrimitiveComponent* Self = nullptr)
 {
 	TArray<FPhysicsSceneHit> SceneHits;
-	World.GetPhysicsScene()->Sweep(Shape, End - Start, Filter, SceneHits);
+	World.GetPhysicsScene()->Sweep({.Shape = Shape, .Delta = End - Start, .Self = Self, .Filter = Filter}, SceneHits);
 	TArray<FHitResult> Hits;
 	const bool bBlocked = CollectHits(SceneHits, Start, End, Params, false, Hits);
 	OutHit = bBlocked ? Hits[0] : FHitResult(Start, End);
@@ -43,20 +43,20 @@ bool SweepSingle(const UWorld& World, FHitResult& OutHit, const FVector& Start, 
 }
 
 bool SweepMulti(const UWorld& World, TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End,
-                const FCollisionGeometry& Shape, const FPhysicsScene::FResponseFilter& Filter,
-                const FCollisionQueryParams& Params)
+                const FCollisionGeometry& Shape, const FPhysicsSceneFilter& Filter, const FCollisionQueryParams& Params,
+                const UPrimitiveComponent* Self = nullptr)
 {
 	TArray<FPhysicsSceneHit> SceneHits;
-	World.GetPhysicsScene()->Sweep(Shape, End - Start, Filter, SceneHits);
+	World.GetPhysicsScene()->Sweep({.Shape = Shape, .Delta = End - Start, .Self = Self, .Filter = Filter}, SceneHits);
 	return CollectHits(SceneHits, Start, End, Params, true, OutHits);
 }
 
 // Returns whether any block was found.
 bool OverlapMulti(const UWorld& World, TArray<FOverlapResult>& OutOverlaps, const FCollisionGeometry& Shape,
-                  const FPhysicsScene::FResponseFilter& Filter)
+                  const FPhysicsSceneFilter& Filter)
 {
 	OutOverlaps.Reset();
-	return World.GetPhysicsScene()->AppendOverlapResults(Shape, Filter, OutOverlaps);
+	return World.GetPhysicsScene()->AppendOverlapResults({.Shape = Shape, .Filter = Filter}, OutOverlaps);
 }
 
 FCollisionGeometry LineGeometry(const FVector& Start)
@@ -81,7 +81,10 @@ TArray<FPhysicsSceneOverlap> FindSpawnBlockers(const UWorld& World, const UPrimi
 	FCollisionQueryParams Params(SCENE_QUERY_STAT(SpawnActor), false, Root.GetOwner());
 	Params.bIgnoreTouches = true;
 	World.GetPhysicsScene()->Overlap(
-	    Geometry, FPhysicsScene::MakeComponentFilter(Root, Root.GetCollisionObjectType(), Params), Blockers);
+	    {.Shape = Geometry,
+	     .Self = &Root,
+	     .Filter = FPhysicsScene::MakeComponentFilter(Root, Root.GetCollisionObjectType(), Params)},
+	    Blockers);
 	Blockers.RemoveAll([](const FPhysicsSceneOverlap& Blocker)
 	                   { return Blocker.Penetration.Depth <= SpawnPenetrationTolerance; });
 	return Blockers;
@@ -278,8 +281,8 @@ bool UWorld::ComponentSweepMulti(TArray<FHitResult>& OutHits, UPrimitiveComponen
 		return false;
 	}
 	return SweepMulti(*this, OutHits, Start, End, Geometry,
-	                  FPhysicsScene::MakeComponentFilter(*PrimComp, PrimComp->GetCollisionObjectType(), Params),
-	                  Params);
+	                  FPhysicsScene::MakeComponentFilter(*PrimComp, PrimComp->GetCollisionObjectType(), Params), Params,
+	                  PrimComp);
 }
 
 bool UWorld::ComponentOverlapMulti(TArray<FOverlapResult>& OutOverlaps, const UPrimitiveComponent* PrimComp,

@@ -205,8 +205,12 @@ FBoxSphereBounds UPrimitiveComponent::CalcBounds(const FTransform& LocalToWorld)
 	{
 		return FBoxSphereBounds(LocalToWorld.GetLocation(), FVector::ZeroVector, 0.0f);
 	}
-	const FCollisionGeometry Geometry = FCollisionGeometry::Make(
-	    Shape, LocalToWorld.TransformPosition(GetCollisionShapeLocalOffset()), LocalToWorld.GetRotation());
+	return GetGeometryBounds(FCollisionGeometry::Make(
+	    Shape, LocalToWorld.TransformPosition(GetCollisionShapeLocalOffset()), LocalToWorld.GetRotation()));
+}
+
+FBoxSphereBounds UPrimitiveComponent::GetGeometryBounds(const FCollisionGeometry& Geometry)
+{
 	const FBox Box = Geometry.GetBounds();
 	const float SphereRadius = Geometry.Core == FCollisionGeometry::ECore::Box ? Geometry.HalfExtent.Size()
 	                                                                           : Geometry.HalfLength + Geometry.Radius;
@@ -230,16 +234,21 @@ void UPrimitiveComponent::OnCollisionShapeChanged(bool bUpdateOverlaps)
 
 void UPrimitiveComponent::RefreshCollisionState()
 {
-	UWorld* World = IsRegistered() && !bCollisionTornDown && !IsPendingKill() ? GetWorld() : nullptr;
 	FCollisionGeometry Geometry;
-	const bool bWantsScene = World && IsQueryCollisionEnabled() && GetCollisionGeometry(Geometry);
+	RefreshCollisionState(GetCollisionGeometry(Geometry) ? &Geometry : nullptr);
+}
+
+void UPrimitiveComponent::RefreshCollisionState(const FCollisionGeometry* CurrentGeometry)
+{
+	UWorld* World = IsRegistered() && !bCollisionTornDown && !IsPendingKill() ? GetWorld() : nullptr;
+	const bool bWantsScene = World && IsQueryCollisionEnabled() && CurrentGeometry;
 	if (SceneWorld.Get(true) != World || !bWantsScene)
 	{
 		RemoveFromScene();
 	}
 	if (bWantsScene)
 	{
-		World->GetPhysicsScene()->UpdateComponent(this, Geometry);
+		World->GetPhysicsScene()->UpdateComponent(this, *CurrentGeometry, SceneHandle);
 		SceneWorld = World;
 	}
 }
@@ -251,6 +260,7 @@ void UPrimitiveComponent::RemoveFromScene()
 		World->GetPhysicsScene()->RemoveComponent(this);
 	}
 	SceneWorld.Reset();
+	SceneHandle = FPhysicsSceneHandle();
 }
 
 void UPrimitiveComponent::OnRegister()
@@ -279,8 +289,11 @@ void UPrimitiveComponent::BeginPlay()
 void UPrimitiveComponent::OnUpdateTransform(ETeleportType Teleport)
 {
 	Super::OnUpdateTransform(Teleport);
-	UpdateBounds();
-	RefreshCollisionState();
+	// One placing of the shape serves both the bounds and the scene.
+	FCollisionGeometry Geometry;
+	const bool bHasShape = GetCollisionGeometry(Geometry);
+	Bounds = bHasShape ? GetGeometryBounds(Geometry) : CalcBounds(GetComponentTransform());
+	RefreshCollisionState(bHasShape ? &Geometry : nullptr);
 	if (!bDeferOverlapUpdates)
 	{
 		UpdateOverlaps();
@@ -310,13 +323,21 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
 		return true;
 	}
 
-	FComponentQueryParams Params(SCENE_QUERY_STAT(MoveComponent), GetOwner());
-	Params.AddIgnoredActors(MoveIgnoreActors);
-	Params.AddIgnoredComponents(MoveIgnoreComponents);
-	Params.bIgnoreTouches = !bGenerateOverlapEvents;
+	// The owner's own components and what this component was told to ignore are left out; touches are too,
+	// unless this component raises overlap events.
+	const AActor* Owner = GetOwner();
+	const auto MoveFilter = [this, Owner](const UPrimitiveComponent& Other)
+	{
+		if (&Other == this || !Other.IsQueryCollisionEnabled() || (Owner && Other.GetOwner() == Owner) ||
+		    IsIgnoredWhenMoving(Other))
+		{
+			return ECR_Ignore;
+		}
+		const ECollisionResponse Response = FPhysicsScene::GetComponentQueryResponse(*this, ObjectType, Other);
+		return Response == ECR_Overlap && !bGenerateOverlapEvents ? ECR_Ignore : Response;
+	};
 	TArray<FPhysicsSceneHit> SceneHits;
-	World->GetPhysicsScene()->Sweep(Geometry, Delta, FPhysicsScene::MakeComponentFilter(*this, ObjectType, Params),
-	                                SceneHits);
+	World->GetPhysicsScene()->Sweep({.Shape = Geometry, .Delta = Delta, .Self = this, .Filter = MoveFilter}, SceneHits);
 
 	// Starting inside a blocker does not stop a move that leads out of it; of the ones it leads into, the one
 	// faced most squarely stops it.
@@ -503,11 +524,10 @@ void UPrimitiveComponent::UpdateOverlapsAfterMove(const TArray<FHitResult>* Swep
 	const UWorld* World = SceneWorld.Get();
 	if (CanGenerateOverlaps() && World && GetCollisionGeometry(Geometry))
 	{
+		const auto OverlapFilter = [this](const UPrimitiveComponent& Other)
+		{ return CanOverlapWith(Other) ? ECR_Overlap : ECR_Ignore; };
 		TArray<FPhysicsSceneOverlap> Overlaps;
-		World->GetPhysicsScene()->Overlap(
-		    Geometry,
-		    [this](const UPrimitiveComponent& Other) { return CanOverlapWith(Other) ? ECR_Overlap : ECR_Ignore; },
-		    Overlaps);
+		World->GetPhysicsScene()->Overlap({.Shape = Geometry, .Self = this, .Filter = OverlapFilter}, Overlaps);
 		for (const FPhysicsSceneOverlap& Overlap : Overlaps)
 		{
 			Current.Add(Overlap.Component);
@@ -675,10 +695,18 @@ bool UPrimitiveComponent::ComponentOverlapMulti(TArray<FOverlapResult>& OutOverl
 	}
 	FComponentQueryParams OwnParams = Params;
 	OwnParams.AddIgnoredComponent(this);
-	const FPhysicsScene::FResponseFilter Filter =
-	    ObjectQueryParams.IsValid() ? FPhysicsScene::MakeObjectFilter(ObjectQueryParams, OwnParams, ECR_Overlap)
-	                                : FPhysicsScene::MakeComponentFilter(*this, TestChannel, OwnParams);
-	return InWorld->GetPhysicsScene()->AppendOverlapResults(Geometry, Filter, OutOverlaps);
+	const FPhysicsScene& Scene = *InWorld->GetPhysicsScene();
+	if (ObjectQueryParams.IsValid())
+	{
+		return Scene.AppendOverlapResults(
+		    {.Shape = Geometry,
+		     .Self = this,
+		     .Filter = FPhysicsScene::MakeObjectFilter(ObjectQueryParams, OwnParams, ECR_Overlap)},
+		    OutOverlaps);
+	}
+	return Scene.AppendOverlapResults(
+	    {.Shape = Geometry, .Self = this, .Filter = FPhysicsScene::MakeComponentFilter(*this, TestChannel, OwnParams)},
+	    OutOverlaps);
 }
 
 bool UPrimitiveComponent::SweepComponent(FHitResult& OutHit, const FVector Start, const FVector End,
@@ -749,6 +777,15 @@ void UPrimitiveComponent::IgnoreComponentWhenMoving(UPrimitiveComponent* Compone
 	{
 		MoveIgnoreComponents.Remove(Component);
 	}
+}
+
+bool UPrimitiveComponent::IsIgnoredWhenMoving(const UPrimitiveComponent& Other) const
+{
+	const AActor* OtherOwner = Other.GetOwner();
+	return MoveIgnoreComponents.ContainsByPredicate([&Other](const TWeakObjectPtr<UPrimitiveComponent>& Entry)
+	                                                { return Entry.Get() == &Other; }) ||
+	       (OtherOwner && MoveIgnoreActors.ContainsByPredicate([OtherOwner](const TWeakObjectPtr<AActor>& Entry)
+	                                                           { return Entry.Get() == OtherOwner; }));
 }
 
 TArray<AActor*> UPrimitiveComponent::CopyArrayOfMoveIgnoreActors() const

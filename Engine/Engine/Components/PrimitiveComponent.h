@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Collision/CollisionQueryParams.h"
+#include "Collision/PhysicsScene.h"
 #include "Components/SceneComponent.h"
 #include "Delegates/DelegateMacros.h"
 #include "Math/BoxSphereBounds.h"
@@ -134,6 +135,8 @@ public:
 	void IgnoreActorWhenMoving(AActor* Actor, bool bShouldIgnore);
 	void IgnoreComponentWhenMoving(UPrimitiveComponent* Component, bool bShouldIgnore);
 	TArray<AActor*> CopyArrayOfMoveIgnoreActors() const;
+	// Whether moves of this component pass through Other, or through everything of Other's actor.
+	bool IsIgnoredWhenMoving(const UPrimitiveComponent& Other) const;
 	const TArray<TWeakObjectPtr<AActor>>& GetMoveIgnoreActors() const { return MoveIgnoreActors; }
 	void ClearMoveIgnoreActors() { MoveIgnoreActors.Empty(); }
 	void ClearMoveIgnoreComponents() { MoveIgnoreComponents.Empty(); }
@@ -195,6 +198,9 @@ protected:
 private:
 	void OnCollisionSettingsChanged();
 	void RefreshCollisionState();
+	// With the shape as it stands now, or none.
+	void RefreshCollisionState(const FCollisionGeometry* CurrentGeometry);
+	static FBoxSphereBounds GetGeometryBounds(const FCollisionGeometry& Geometry);
 	void RemoveFromScene();
 	void UpdateOverlapsAfterMove(const TArray<FHitResult>* SweptTouches);
 	bool CanGenerateOverlaps() const;
@@ -220,8 +226,9 @@ private:
 	TArray<TWeakObjectPtr<AActor>> PendingActorBegins;
 	TArray<TWeakObjectPtr<AActor>> MoveIgnoreActors;
 	TArray<TWeakObjectPtr<UPrimitiveComponent>> MoveIgnoreComponents;
-	// The world whose collision scene holds this component's shape.
+	// The world whose collision scene holds this component's shape, and where it sits there.
 	TWeakObjectPtr<UWorld> SceneWorld;
+	FPhysicsSceneHandle SceneHandle;
 	uint64 CollisionCreationOrder = 0;
 	FVector PhysicsLinearVelocity = FVector::ZeroVector;
 	FVector LastImpulse = FVector::ZeroVector;

@@ -158,6 +158,15 @@ bool USceneComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRo
 void USceneComponent::SetWorldTransformDirect(const FVector& NewLocation, const FQuat& NewRotation,
                                               ETeleportType Teleport)
 {
+	// Moved without turning and without a parent, the component keeps its rotation as it is, not as a round trip
+	// through a rotator would give it back.
+	if (!AttachParent && NewRotation == ComponentToWorld.GetRotation())
+	{
+		RelativeLocation = NewLocation;
+		ComponentToWorld.SetTranslation(NewLocation);
+		PropagateTransformChange(Teleport);
+		return;
+	}
 	const FTransform NewWorld(NewRotation, NewLocation, GetComponentScale());
 	FTransform NewRelative = NewWorld.GetRelativeTransform(GetParentToWorld());
 	NewRelative.SetScale3D(RelativeScale3D);
@@ -337,7 +346,16 @@ void USceneComponent::SetHiddenInGame(bool bNewHidden, bool bPropagateToChildren
 void USceneComponent::UpdateComponentToWorld(ETeleportType Teleport)
 {
 	ComponentToWorld = GetRelativeTransform() * GetParentToWorld();
+	PropagateTransformChange(Teleport);
+}
+
+void USceneComponent::PropagateTransformChange(ETeleportType Teleport)
+{
 	OnUpdateTransform(Teleport);
+	if (AttachChildren.IsEmpty())
+	{
+		return;
+	}
 	for (USceneComponent* Child : GetAttachChildren())
 	{
 		Child->UpdateComponentToWorld(Teleport);

@@ -138,6 +138,8 @@ private:
 	void SetRelativeTransformDirect(const FTransform& NewRelative, ETeleportType Teleport);
 	// Drops the parent and this component's entry among its children; false when there was no live parent.
 	bool LeaveAttachParent();
+	// Tells this component and its children that its world transform changed.
+	void PropagateTransformChange(ETeleportType Teleport);
 
 	TObjectPtr<USceneComponent> AttachParent;
 	FName AttachSocketName;

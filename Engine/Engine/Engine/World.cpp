@@ -150,28 +150,64 @@ void UWorld::Tick(float DeltaSeconds)
 	FWorldDelegates::OnWorldTickEnd.Broadcast(this, DeltaSeconds);
 }
 
-void UWorld::RunTickGroups(float DeltaSeconds)
+namespace
 {
-	// Actors spawned while ticking first tick in the next frame.
-	const TArray<AActor*> Snapshot = GetAllActors();
-	const ELevelTick TickType = bPaused ? LEVELTICK_PauseTick : LEVELTICK_All;
-	const auto TickGroup = [&](ETickingGroup Group, bool bControllers)
+// Visits each actor, fetching the next few while one is handled: actors, their component lists and their
+// components lie all over memory, and each is needed before the next can be found.
+template <typename FVisit> void ForEachFetchingAhead(const TArray<AActor*>& Actors, const FVisit& Visit)
+{
+	constexpr int32 FetchActorAhead = 6;
+	constexpr int32 FetchListAhead = 3;
+	constexpr int32 FetchComponentsAhead = 1;
+	const int32 Num = Actors.Num();
+	for (int32 Index = 0; Index < Num; ++Index)
 	{
-		for (AActor* Actor : Snapshot)
+		if (Index + FetchActorAhead < Num)
 		{
-			const bool bWantsThisPass =
-			    Actor->PrimaryActorTick.TickGroup == Group && Actor->IsA<AController>() == bControllers;
-			if (bWantsThisPass && IsValid(Actor) && (!bPaused || Actor->PrimaryActorTick.bTickEvenWhenPaused))
+			__builtin_prefetch(Actors[Index + FetchActorAhead]);
+		}
+		if (Index + FetchListAhead < Num)
+		{
+			__builtin_prefetch(Actors[Index + FetchListAhead]->GetComponents().GetData());
+		}
+		if (Index + FetchComponentsAhead < Num)
+		{
+			for (const UActorComponent* Component : Actors[Index + FetchComponentsAhead]->GetComponents())
 			{
-				Actor->RunTick(DeltaSeconds, TickType);
+				__builtin_prefetch(&Component->PrimaryComponentTick);
 			}
 		}
-	};
-	for (int32 Group = TG_PrePhysics; Group <= TG_PostUpdateWork; ++Group)
+		Visit(Actors[Index]);
+	}
+}
+} // namespace
+
+void UWorld::RunTickGroups(float DeltaSeconds)
+{
+	// Actors spawned while ticking first tick in the next frame. One walk sorts the others into the passes: per
+	// group, controllers first, since a controller ticks before the pawn it drives.
+	constexpr int32 NumGroups = TG_PostUpdateWork - TG_PrePhysics + 1;
+	TArray<AActor*> Passes[NumGroups * 2];
+	ForEachFetchingAhead(GetAllActors(),
+	                     [&Passes](AActor* Actor)
+	                     {
+		                     const int32 Group = Actor->PrimaryActorTick.TickGroup;
+		                     if (Group >= TG_PrePhysics && Group <= TG_PostUpdateWork)
+		                     {
+			                     Passes[(Group - TG_PrePhysics) * 2 + (Actor->IsA<AController>() ? 0 : 1)].Add(Actor);
+		                     }
+	                     });
+	const ELevelTick TickType = bPaused ? LEVELTICK_PauseTick : LEVELTICK_All;
+	for (const TArray<AActor*>& Pass : Passes)
 	{
-		// A controller ticks before the pawn it drives.
-		TickGroup(static_cast<ETickingGroup>(Group), true);
-		TickGroup(static_cast<ETickingGroup>(Group), false);
+		ForEachFetchingAhead(Pass,
+		                     [this, DeltaSeconds, TickType](AActor* Actor)
+		                     {
+			                     if (IsValid(Actor) && (!bPaused || Actor->PrimaryActorTick.bTickEvenWhenPaused))
+			                     {
+				                     Actor->RunTick(DeltaSeconds, TickType);
+			                     }
+		                     });
 	}
 }
 

@@ -517,9 +517,33 @@ void AActor::RunTick(float DeltaSeconds, ELevelTick TickType)
 		return;
 	}
 	const float ScaledDelta = DeltaSeconds * CustomTimeDilation;
-	const TArray<UActorComponent*> Components = OwnedComponents;
-	for (UActorComponent* Component : Components)
+	// Components made or removed while ticking do not change who ticks this frame; only those that can tick are
+	// noted, most actors having few.
+	constexpr int32 NumInline = 8;
+	UActorComponent* InlineTickers[NumInline];
+	TArray<UActorComponent*> MoreTickers;
+	int32 NumTickers = 0;
+	for (UActorComponent* Component : OwnedComponents)
 	{
+		if (!Component->PrimaryComponentTick.bCanEverTick)
+		{
+			continue;
+		}
+		if (NumTickers < NumInline)
+		{
+			InlineTickers[NumTickers] = Component;
+		}
+		else
+		{
+			MoreTickers.Add(Component);
+		}
+		++NumTickers;
+	}
+	const auto TickerAt = [&InlineTickers, &MoreTickers](int32 Index)
+	{ return Index < NumInline ? InlineTickers[Index] : MoreTickers[Index - NumInline]; };
+	for (int32 Index = 0; Index < NumTickers; ++Index)
+	{
+		UActorComponent* Component = TickerAt(Index);
 		if (Component->PrimaryComponentTick.bTickBeforeOwner && IsValid(Component))
 		{
 			Component->RunTick(ScaledDelta, TickType);
@@ -530,8 +554,9 @@ void AActor::RunTick(float DeltaSeconds, ELevelTick TickType)
 	{
 		Tick(TickDelta);
 	}
-	for (UActorComponent* Component : Components)
+	for (int32 Index = 0; Index < NumTickers; ++Index)
 	{
+		UActorComponent* Component = TickerAt(Index);
 		if (!Component->PrimaryComponentTick.bTickBeforeOwner && IsValid(Component) && !IsPendingKill())
 		{
 			Component->RunTick(ScaledDelta, TickType);

@@ -20,6 +20,12 @@ bool HasTransformChanged(const FTransform& Old, const FTransform& New)
 // Half-way between the two rotations, the short way round on each axis.
 FQuat GetHalfWayRotation(const FQuat& Old, const FQuat& New)
 {
+	// Most moves do not turn, and half-way between a rotation and itself is that rotation: a round trip through
+	// rotators would only add rounding to it.
+	if (New == Old)
+	{
+		return Old;
+	}
 	const FRotator OldRotator = Old.Rotator();
 	const FRotator Difference = (New.Rotator() - OldRotator).GetNormalized();
 	return (OldRotator + Difference * 0.5f).Quaternion();

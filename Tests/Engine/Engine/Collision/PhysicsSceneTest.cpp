@@ -1,0 +1,115 @@
+#include "CollisionTestActors.h"
+
+#include "Collision/CollisionProfile.h"
+#include "Collision/HitResult.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace
+{
+std::string Describe(const TArray<FHitResult>& Hits)
+{
+	TArray<FString> Names;
+	for (const FHitResult& Hit : Hits)
+	{
+		Names.Add(Hit.GetActor() ? Hit.GetActor()->GetName() : FString(TEXT("None")));
+	}
+	return FString::Join(Names, TEXT(", ")).ToStdString();
+}
+
+// A ball that sweeps from (-300, 0, 0) to (300, 0, 0) through a trigger at the origin, and then sweeps the same path
+// once more, as projectile movement does after each move. Whatever changed in between shows in the second sweep.
+TEST(PhysicsSceneTest, SweepAfterAMoveSeesWhatChangedSinceTheMove)
+{
+	const FVector Start(-300, 0, 0);
+	const FVector End(300, 0, 0);
+	struct FCase
+	{
+		const TCHAR* Name;
+		std::function<void(FCollisionTestWorld&, ABoxTestActor& Trigger, ABoxTestActor& Aside)> Change;
+		const char* Expected;
+	};
+	const FCase Cases[] = {
+	    {TEXT("nothing"), [](FCollisionTestWorld&, ABoxTestActor&, ABoxTestActor&) {}, "Trigger"},
+	    {TEXT("a box moved into the path"),
+	     [](FCollisionTestWorld&, ABoxTestActor&, ABoxTestActor& Aside) { Aside.SetActorLocation(FVector(150, 0, 0)); },
+	     "Trigger, Aside"},
+	    {TEXT("the trigger moved out of it"),
+	     [](FCollisionTestWorld&, ABoxTestActor& Trigger, ABoxTestActor&)
+	     { Trigger.SetActorLocation(FVector(0, 500, 0)); },
+	     ""},
+	    {TEXT("a box spawned in it"),
+	     [](FCollisionTestWorld& Scene, ABoxTestActor&, ABoxTestActor&)
+	     { Scene.SpawnBox(TEXT("Late"), FVector(-150, 0, 0), FVector(10)); },
+	     "Late, Trigger"},
+	    {TEXT("the trigger's collision switched off"),
+	     [](FCollisionTestWorld&, ABoxTestActor& Trigger, ABoxTestActor&) { Trigger.SetActorEnableCollision(false); },
+	     ""},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FCollisionTestWorld Scene;
+		ABoxTestActor* Trigger = Scene.SpawnBox(TEXT("Trigger"), FVector::ZeroVector, FVector(20));
+		ABoxTestActor* Aside = Scene.SpawnBox(TEXT("Aside"), FVector(150, 400, 0), FVector(20));
+		ASphereTestActor* Ball = Scene.SpawnSphere(TEXT("Ball"), Start, 5.0f);
+		ASSERT_TRUE(Ball->SetActorLocation(End, true)) << Case.Name;
+		ASSERT_EQ(Ball->GetActorLocation(), End) << Case.Name;
+
+		Case.Change(Scene, *Trigger, *Aside);
+		TArray<FHitResult> Hits;
+		Scene.Get()->ComponentSweepMulti(Hits, Ball->Sphere, Start, End, FQuat::Identity);
+		EXPECT_EQ(Describe(Hits), Case.Expected) << Case.Name;
+	}
+}
+
+// Traces find a box where it stands after each move, whether the move stays within the room its tree keeps around
+// a moving shape or goes beyond it, and no longer where it stood.
+TEST(PhysicsSceneTest, MovedShapeIsFoundWhereItIsNow)
+{
+	FCollisionTestWorld Scene;
+	ABoxTestActor* Crate =
+	    Scene.SpawnBox(TEXT("Crate"), FVector::ZeroVector, FVector(10), UCollisionProfile::BlockAll_ProfileName);
+	const float Steps[] = {0.5f, 0.5f, 300.0f, 1.0f, -2000.0f, 5.0f, 0.5f};
+	for (const float Step : Steps)
+	{
+		const FVector Old = Crate->GetActorLocation();
+		Crate->SetActorLocation(Old + FVector(0, Step, 0));
+		const FVector New = Crate->GetActorLocation();
+		FHitResult Hit;
+		ASSERT_TRUE(Scene.Get()->LineTraceSingleByChannel(Hit, New + FVector(-100, 0, 0), New + FVector(100, 0, 0),
+		                                                  ECC_Visibility))
+		    << "step " << Step;
+		EXPECT_EQ(Hit.GetActor(), Crate) << "step " << Step;
+		EXPECT_NEAR(Hit.ImpactPoint.Y, New.Y, 1.e-3f) << "step " << Step;
+		// Just behind its new back face, only the old box reached.
+		const FVector Behind = FMath::Abs(Step) > 20.0f ? Old : New - FVector(0, 10.3f, 0);
+		EXPECT_FALSE(Scene.Get()->LineTraceSingleByChannel(Hit, Behind + FVector(-100, 0, 0),
+		                                                   Behind + FVector(100, 0, 0), ECC_Visibility))
+		    << "step " << Step;
+	}
+}
+
+// A moving shape that straddles cell corners of the broad phase is found once, by queries short and long.
+TEST(PhysicsSceneTest, MovingShapeAcrossCellsIsFoundOnce)
+{
+	FCollisionTestWorld Scene;
+	ABoxTestActor* Crate = Scene.SpawnBox(TEXT("Crate"), FVector(500, 500, 0), FVector(30));
+	for (const FVector& Place : {FVector(510, 510, 0), FVector(512, 512, 0), FVector(-512, 1024, 512)})
+	{
+		Crate->SetActorLocation(Place);
+		const FVector Center = Crate->GetActorLocation();
+		TArray<FHitResult> Hits;
+		Scene.Get()->LineTraceMultiByChannel(Hits, Center + FVector(-20000, 0, 0), Center + FVector(20000, 0, 0),
+		                                     ECC_WorldDynamic);
+		EXPECT_EQ(Describe(Hits), "Crate") << *Place.ToString();
+		Scene.Get()->LineTraceMultiByChannel(Hits, Center + FVector(-40, -5, 5), Center + FVector(40, 5, -5),
+		                                     ECC_WorldDynamic);
+		EXPECT_EQ(Describe(Hits), "Crate") << *Place.ToString();
+		TArray<FOverlapResult> Overlaps;
+		Scene.Get()->OverlapMultiByChannel(Overlaps, Center, FQuat::Identity, ECC_WorldDynamic,
+		                                   FCollisionShape::MakeSphere(2000.0f));
+		EXPECT_EQ(Overlaps.Num(), 1) << *Place.ToString();
+	}
+}
+} // namespace
