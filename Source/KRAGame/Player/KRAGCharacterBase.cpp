@@ -28,6 +28,7 @@
 #include "KRAGame.h"
 #include "Kismet/GameplayStatics.h"
 #include "Materials/MaterialInstanceDynamic.h"
+#include "Player/KRAGCharMovementComponent.h"
 
 IMPLEMENT_CLASS(AKRAGCharacterBase, KRAGAME_PACKAGE)
 
@@ -75,7 +76,10 @@ FString LongPackageNameOf(const FString& Path)
 }
 } // namespace
 
-AKRAGCharacterBase::AKRAGCharacterBase()
+AKRAGCharacterBase::AKRAGCharacterBase() : AKRAGCharacterBase(*FObjectInitializer::GetCurrent()) {}
+
+AKRAGCharacterBase::AKRAGCharacterBase(const FObjectInitializer& Initializer)
+    : Super(Initializer.SetDefaultSubobjectClass<UKRAGCharMovementComponent>(CharacterMovementComponentName))
 {
 	PrimaryActorTick.bCanEverTick = true;
 
@@ -291,8 +295,13 @@ void AKRAGCharacterBase::OnSlideReleased()
 
 bool AKRAGCharacterBase::CanJumpInternal_Implementation() const
 {
-	// The engine's movement has no jump counts of its own, so its rule on them stays; only the crouch test goes.
-	return JumpIsAllowedInternal();
+	const UKRAGCharMovementComponent* Movement = GetKRAGCharMovement();
+	return Movement && Movement->CanAttemptJump();
+}
+
+UKRAGCharMovementComponent* AKRAGCharacterBase::GetKRAGCharMovement() const
+{
+	return Cast<UKRAGCharMovementComponent>(GetCharacterMovement());
 }
 
 UGunComponent* AKRAGCharacterBase::GetActiveGun() const

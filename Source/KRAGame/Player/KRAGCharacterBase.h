@@ -14,6 +14,7 @@ class UCameraShake;
 class UGunComponent;
 class UGunHolderComponent;
 class UHealthComponent;
+class UKRAGCharMovementComponent;
 class UKRAGGameInstance;
 class UMaterialInstanceDynamic;
 class UMuzzleFlashLightComponent;
@@ -36,6 +37,7 @@ class AKRAGCharacterBase : public ACharacter
 
 public:
 	AKRAGCharacterBase();
+	explicit AKRAGCharacterBase(const FObjectInitializer& Initializer);
 	~AKRAGCharacterBase() override;
 
 	void BeginPlay() override;
@@ -83,6 +85,7 @@ public:
 	UHealthComponent* GetHealthComponent() const { return HealthComponent.Get(); }
 	UStaticMeshComponent* GetGunDrawPlane() const { return GunDrawPlane.Get(); }
 	USpotLightComponent* GetFlashlightComponent() const { return FlashlightComponent.Get(); }
+	UKRAGCharMovementComponent* GetKRAGCharMovement() const;
 	float GetGunViewResolutionScale() const { return GunViewResolutionScale; }
 
 	// Sideways offset of the guns when they are not centred.
@@ -126,7 +129,7 @@ protected:
 	UPROPERTY(EditDefaultsOnly, BlueprintReadOnly)
 	TObjectPtr<UTextureRenderTarget2D> GunTextureRenderTarget;
 
-	// The movement decides alone, so a crouched character may jump out of its crouch.
+	// The movement decides alone, so a slide may be left by a jump.
 	bool CanJumpInternal_Implementation() const override;
 
 private:

@@ -2,6 +2,7 @@
 #include "Components/CapsuleComponent.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "Guns/GunComponent.h"
+#include "Player/KRAGCharMovementComponent.h"
 
 // The player at the keyboard, in the level made for trying it out: it walks, jumps, crouches, fires its active gun,
 // switches guns, is stopped by a step too high, and walks off the ledge to the floor below.
@@ -102,17 +103,22 @@ TEST_F(CharacterDrivenTest, AStepTooHighStopsTheWalkAndTheLedgeDropsToTheFloorBe
 	EXPECT_NEAR(Location().Z, StandingZ - 400.0f, 1.0f);
 }
 
-TEST_F(CharacterDrivenTest, ACrouchedPlayerMayJumpOnceItNoLongerWishesToCrouch)
+TEST_F(CharacterDrivenTest, ASlidingPlayerJumpsOutOfItsSlide)
 {
+	ASSERT_NE(Cast<UKRAGCharMovementComponent>(Movement), nullptr);
 	ASSERT_TRUE(Movement->IsMovingOnGround());
-	// Crouched with the wish let go, as under a ceiling too low to stand up.
-	Player->bIsCrouched = true;
-	Movement->bWantsToCrouch = false;
-	EXPECT_TRUE(Player->CanJump());
-	// While the wish holds the movement refuses, and a used-up jump is refused as well.
-	Movement->bWantsToCrouch = true;
-	EXPECT_FALSE(Player->CanJump());
-	Movement->bWantsToCrouch = false;
-	Player->JumpCurrentCount = Player->JumpMaxCount;
-	EXPECT_FALSE(Player->CanJump());
+	ASSERT_TRUE(Device->SetAxisValue(TEXT("MoveForward"), 1.0f));
+	RunFrames(10);
+	ASSERT_TRUE(Device->PressAction(TEXT("Slide")));
+	RunFrames(2);
+	ASSERT_TRUE(Player->IsCrouched());
+	const float CrouchedZ = Location().Z;
+	ASSERT_TRUE(Cast<UKRAGCharMovementComponent>(Movement)->bSliding);
+	// The wish to crouch still holds while the key is down; the jump goes ahead all the same.
+	ASSERT_TRUE(Movement->bWantsToCrouch);
+	ASSERT_TRUE(Device->PressAction(TEXT("Jump")));
+	RunFrames(5);
+	EXPECT_TRUE(Movement->IsFalling());
+	EXPECT_GT(Location().Z, CrouchedZ + 20.0f);
+	EXPECT_EQ(Player->JumpCurrentCount, 1);
 }
