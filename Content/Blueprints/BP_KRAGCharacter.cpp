@@ -2,7 +2,7 @@
 
 #include "Blueprints/BP_PlayerHurtShake.h"
 #include "Engine/TextureRenderTarget2D.h"
-#include "GameFramework/CharacterMovementComponent.h"
+#include "Player/KRAGCharMovementComponent.h"
 #include "Sound/SoundWave.h"
 #include "UObject/AssetRegistry.h"
 
@@ -37,7 +37,7 @@ ABP_KRAGCharacter::ABP_KRAGCharacter()
 	JumpMaxCount = 1;
 	JumpMaxHoldTime = 0.2f;
 
-	UCharacterMovementComponent* Movement = GetCharacterMovement();
+	UKRAGCharMovementComponent* Movement = GetKRAGCharMovement();
 	Movement->NavAgentProps.bCanCrouch = true;
 	Movement->MaxWalkSpeed = 900.0f;
 	Movement->MaxWalkSpeedCrouched = 450.0f;
@@ -47,4 +47,11 @@ ABP_KRAGCharacter::ABP_KRAGCharacter()
 	Movement->GroundFriction = 8.0f;
 	Movement->BrakingDecelerationWalking = 4096.0f;
 	Movement->MaxStepHeight = 45.0f;
+	Movement->WallRunSpeed = 1200.0f;
+	Movement->WallRunJumpXYVelocity = 1000.0f;
+	Movement->WallRunStickyInitial = 1.0f;
+	// A run at full speed lasts two seconds, a slower one longer.
+	FRichCurve& StickTime = Movement->WallRunMaxStickTime.EditorCurveData;
+	StickTime.AddKey(0.0f, 3.0f);
+	StickTime.AddKey(1.0f, 2.0f);
 }
