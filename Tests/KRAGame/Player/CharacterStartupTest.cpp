@@ -70,10 +70,13 @@ TEST_F(CharacterStartupTest, CarriedRunComesBackWithItsGunsHealthAndNames)
 	ASSERT_FALSE(Names.IsEmpty());
 
 	GetKRAGGameInstance()->SaveGame(false);
+	// The new player may take the old one's memory, so it is told apart by its weak reference.
+	const TWeakObjectPtr<ACharacterTestCharacter> OldPlayer(Player);
 	ReloadLevel();
 
 	ACharacterTestCharacter* Restored = Character();
-	ASSERT_NE(Restored, Player);
+	ASSERT_NE(Restored, nullptr);
+	ASSERT_FALSE(OldPlayer.IsValid());
 	EXPECT_TRUE(Restored->bGunsRestored);
 	// Restored, not generated: each gun changed once, from the record.
 	EXPECT_EQ(Restored->GunChanges, (TArray<FString>{"Primary", "Secondary"}));
