@@ -10,6 +10,7 @@
 #include "Input/InputSettings.h"
 #include "Kismet/GameplayStatics.h"
 #include "Misc/ConfigFile.h"
+#include "Player/KRAGCharMovementComponent.h"
 
 IMPLEMENT_CLASS(UCharacterTestPauseMenu, "/Script/KRAGameTests")
 IMPLEMENT_CLASS(ACharacterTestCharacter, "/Script/KRAGameTests")
@@ -83,4 +84,15 @@ int32 FCharacterTestWorld::CountWidgets(UClass* WidgetClass) const
 	TArray<UUserWidget*> Found;
 	UWidgetBlueprintLibrary::GetAllWidgetsOfClass(GetWorld(), Found, WidgetClass, true);
 	return Found.Num();
+}
+
+void FWallRunTestWorld::SetUp()
+{
+	FCharacterTestWorld::SetUp();
+	StartLevel(TEXT("/Game/Levels/WallRunTest"));
+	Player = Character();
+	Movement = Player->GetKRAGCharMovement();
+	ASSERT_NE(Movement, nullptr);
+	RunFrames(30);
+	ASSERT_TRUE(Movement->IsMovingOnGround());
 }

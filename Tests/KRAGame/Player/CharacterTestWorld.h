@@ -10,6 +10,7 @@
 #include "Support/GameEngineFixture.h"
 
 class UGunComponent;
+class UKRAGCharMovementComponent;
 class USoundBase;
 
 // The pause menu the tests give the player: the project has none of its own yet.
@@ -61,4 +62,14 @@ protected:
 	int32 CountWidgets(UClass* WidgetClass) const;
 
 	TUniquePtr<FInputDevice> Device;
+};
+
+// The test world on the level made for the wall run, the player standing at its start facing +X.
+class FWallRunTestWorld : public FCharacterTestWorld
+{
+protected:
+	void SetUp() override;
+
+	ACharacterTestCharacter* Player = nullptr;
+	UKRAGCharMovementComponent* Movement = nullptr;
 };

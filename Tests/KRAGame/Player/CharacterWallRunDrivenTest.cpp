@@ -4,20 +4,9 @@
 
 // The player at the keyboard in the wall-run level: it runs at the straight wall on its left, jumps, runs along
 // the wall without falling, jumps off and lands; the walls on its right it cannot run on.
-class CharacterWallRunDrivenTest : public FCharacterTestWorld
+class CharacterWallRunDrivenTest : public FWallRunTestWorld
 {
 protected:
-	void SetUp() override
-	{
-		FCharacterTestWorld::SetUp();
-		StartLevel(TEXT("/Game/Levels/WallRunTest"));
-		Player = Character();
-		Movement = Player->GetKRAGCharMovement();
-		ASSERT_NE(Movement, nullptr);
-		RunFrames(30);
-		ASSERT_TRUE(Movement->IsMovingOnGround());
-	}
-
 	// From a standing start at X on the centre line, forward and sideways (+1 towards the straight wall), a jump
 	// after a short run-up; the sideways input is held for the frames given.
 	void RunAndJumpAt(float X, float Sideways)
@@ -51,9 +40,6 @@ protected:
 		}
 		return Longest;
 	}
-
-	ACharacterTestCharacter* Player = nullptr;
-	UKRAGCharMovementComponent* Movement = nullptr;
 };
 
 TEST_F(CharacterWallRunDrivenTest, RunsAlongTheStraightWallJumpsOffAndLands)

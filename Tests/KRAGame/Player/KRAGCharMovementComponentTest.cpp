@@ -27,18 +27,13 @@ public:
 IMPLEMENT_CLASS(USlideStartListener, "/Script/KRAGameTests")
 
 // The player's movement in the wall-run level, driven by direct calls; the player stands at the start, facing +X.
-class KRAGCharMovementComponentTest : public FCharacterTestWorld
+class KRAGCharMovementComponentTest : public FWallRunTestWorld
 {
 protected:
 	void SetUp() override
 	{
-		FCharacterTestWorld::SetUp();
-		StartLevel(TEXT("/Game/Levels/WallRunTest"));
-		Player = Character();
-		Movement = Player->GetKRAGCharMovement();
+		FWallRunTestWorld::SetUp();
 		ASSERT_NE(Movement, nullptr);
-		RunFrames(30);
-		ASSERT_TRUE(Movement->IsMovingOnGround());
 		// Apart from the content's values, so that a reset to a default shows.
 		Movement->WallRunStickyInitial = 0.7f;
 		// Runs time out only where a test says so.
@@ -93,9 +88,6 @@ protected:
 		}
 		return Hit;
 	}
-
-	ACharacterTestCharacter* Player = nullptr;
-	UKRAGCharMovementComponent* Movement = nullptr;
 };
 
 TEST_F(KRAGCharMovementComponentTest, IsThePlayersMovementWithItsOwnDefaults)
