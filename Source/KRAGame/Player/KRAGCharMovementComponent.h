@@ -40,7 +40,10 @@ public:
 	// Input near a direction along the wall is turned along it, and pulls into the wall.
 	void ComputeWallRunAcceleration(const FVector NewWallNormal, FVector& InOutAcceleration, FVector& Suction) const;
 
-	bool IsWallRunning() const { return MovementMode == MOVE_Custom && CustomMovementMode == WallRunCustomMode; }
+	bool IsWallRunning() const
+	{
+		return MovementMode == MOVE_Custom && CustomMovementMode == WallRunCustomMode && UpdatedComponent;
+	}
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	float SlideSpeed = 250.0f;
