@@ -32,6 +32,11 @@ public:
 
 	// "Primary" or "Secondary" for each gun change.
 	TArray<FString> GunChanges;
+	// The wall run the view reads, set by the tests.
+	FWallRunView WallRun;
+
+protected:
+	FWallRunView GetWallRunView() const override { return WallRun; }
 };
 
 class ACharacterTestGameMode : public ABP_KRAGGameMode
