@@ -2,6 +2,9 @@
 
 #include "AudioDevice.h"
 #include "Blueprint/WidgetBlueprintLibrary.h"
+#include "Blueprint/WidgetTree.h"
+#include "Components/CanvasPanel.h"
+#include "Components/NamedSlot.h"
 #include "Engine/GameEngine.h"
 #include "Framework/KRAGGameInstance.h"
 #include "Framework/KRAGGameViewportClient.h"
@@ -14,10 +17,33 @@
 IMPLEMENT_CLASS(UCharacterTestPauseMenu, "/Script/KRAGameTests")
 IMPLEMENT_CLASS(ACharacterTestCharacter, "/Script/KRAGameTests")
 IMPLEMENT_CLASS(ACharacterTestGameMode, "/Script/KRAGameTests")
+IMPLEMENT_CLASS(UCharacterTestHud, "/Script/KRAGameTests")
+IMPLEMENT_CLASS(UCharacterTestPickupInfo, "/Script/KRAGameTests")
+IMPLEMENT_CLASS(ACharacterTestPickup, "/Script/KRAGameTests")
+
+void UCharacterTestHud::BuildWidgetTree()
+{
+	UCanvasPanel* Root = WidgetTree->ConstructWidget<UCanvasPanel>(UCanvasPanel::StaticClass(), TEXT("Root"));
+	WidgetTree->RootWidget = Root;
+	Root->AddChild(WidgetTree->ConstructWidget<UNamedSlot>(UNamedSlot::StaticClass(), TEXT("PickupInfoSlot")));
+}
+
+UWidget* ACharacterTestPickup::CreatePickupInfoWidget()
+{
+	InfoWidgets.Add(CreateWidget<UCharacterTestPickupInfo>(GetWorld(), UCharacterTestPickupInfo::StaticClass()));
+	return InfoWidgets.Last();
+}
+
+bool ACharacterTestPickup::OnPickedUp(AActor* Picker)
+{
+	Pickers.Add(Picker);
+	return true;
+}
 
 ACharacterTestCharacter::ACharacterTestCharacter()
 {
 	PauseMenuWidgetClass = UCharacterTestPauseMenu::StaticClass();
+	PlayerHudWidgetClass = UCharacterTestHud::StaticClass();
 	GetGunComponent()->OnGunChanged.AddLambda([this](TWeakObjectPtr<UGunComponent>) { GunChanges.Add("Primary"); });
 	GetSecondaryGunComponent()->OnGunChanged.AddLambda([this](TWeakObjectPtr<UGunComponent>)
 	                                                   { GunChanges.Add("Secondary"); });
