@@ -37,6 +37,7 @@ protected:
 		RunFrames(60);
 		Eye = Player->GetCameraComponent()->GetComponentLocation();
 		ASSERT_NE(Player->GetPlayerHud(), nullptr);
+		ASSERT_EQ(CountWidgets(UCharacterTestHud::StaticClass()), 1);
 		InfoSlot = Player->GetPlayerHud()->GetPickupInfoSlot();
 		ASSERT_NE(InfoSlot, nullptr);
 	}
