@@ -3,6 +3,7 @@
 #include "Guns/BP_PlainBullet.h"
 #include "Guns/BP_StarterBullet.h"
 #include "Guns/GunComponent.h"
+#include "Guns/GunModifier.h"
 #include "Guns/KRAGProjectileMovementComponent.h"
 #include "KRAGame/Player/CharacterTestWorld.h"
 
@@ -39,12 +40,14 @@ TEST_F(GunBulletTest, CopiesTheActiveGunAndKeepsItsOwnBulletClasses)
 		UGunComponent* Primary = Player->GetGunComponent();
 		UGunComponent* Secondary = Player->GetSecondaryGunComponent();
 		// Two guns told apart by their stats, neither of them automatic nor firing its bullet class.
-		Primary->FireRate = 2.0f;
-		Secondary->FireRate = 7.0f;
-		Primary->bAutomatic = false;
-		Secondary->bAutomatic = false;
-		Primary->BulletTypes = {ABP_StarterBullet::StaticClass()};
-		Secondary->BulletTypes = {ABP_StarterBullet::StaticClass()};
+		for (UGunComponent* Gun : {Primary, Secondary})
+		{
+			FGunStats Stats = Gun->GetBaseStats();
+			Stats.FireRate = Gun == Primary ? 2.0f : 7.0f;
+			Gun->RestoreStatsAndModifiers(Stats, Gun->MaxLoadedAmmo, Gun->UnloadedAmmo, {});
+			Gun->bAutomatic = false;
+			Gun->BulletTypes = {ABP_StarterBullet::StaticClass()};
+		}
 		if (bSecondaryActive != Secondary->IsPrimaryWeapon())
 		{
 			Player->SwitchGun();

@@ -6,23 +6,15 @@
 #include <functional>
 
 // Every action and axis the player binds, driven by its name through the input device, reaches its handler.
-class CharacterInputTest : public FCharacterTestWorld
+class CharacterInputTest : public FCharacterOnFloorWorld
 {
 protected:
 	void SetUp() override
 	{
-		FCharacterTestWorld::SetUp();
-		StartLevel();
-		Player = Character();
-		Movement = Player->GetCharacterMovement();
+		FCharacterOnFloorWorld::SetUp();
 		PlayerController = Controller();
-		// Down from the player start onto the floor.
-		RunFrames(60);
-		ASSERT_TRUE(Movement->IsMovingOnGround());
 	}
 
-	ACharacterTestCharacter* Player = nullptr;
-	UCharacterMovementComponent* Movement = nullptr;
 	AKRAGPlayerController* PlayerController = nullptr;
 };
 

@@ -25,16 +25,12 @@ IMPLEMENT_CLASS(ACharacterTestBlock, "/Script/KRAGameTests")
 
 // The pickup under the crosshair: found along the whole trace, else among what the player touches; the HUD shows
 // its information, made once for each pickup focused, and nothing while none is.
-class CharacterPickupFocusTest : public FCharacterTestWorld
+class CharacterPickupFocusTest : public FCharacterOnFloorWorld
 {
 protected:
 	void SetUp() override
 	{
-		FCharacterTestWorld::SetUp();
-		StartLevel();
-		Player = Character();
-		// Down from the player start onto the floor.
-		RunFrames(60);
+		FCharacterOnFloorWorld::SetUp();
 		Eye = Player->GetCameraComponent()->GetComponentLocation();
 		ASSERT_NE(Player->GetPlayerHud(), nullptr);
 		ASSERT_EQ(CountWidgets(UCharacterTestHud::StaticClass()), 1);
@@ -47,7 +43,6 @@ protected:
 		return GetWorld()->SpawnActor<ACharacterTestPickup>(ACharacterTestPickup::StaticClass(), Location);
 	}
 
-	ACharacterTestCharacter* Player = nullptr;
 	UNamedSlot* InfoSlot = nullptr;
 	FVector Eye;
 };

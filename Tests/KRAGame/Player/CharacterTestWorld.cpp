@@ -9,6 +9,7 @@
 #include "Framework/KRAGGameInstance.h"
 #include "Framework/KRAGGameViewportClient.h"
 #include "Framework/KRAGWorldSettings.h"
+#include "GameFramework/CharacterMovementComponent.h"
 #include "Guns/GunComponent.h"
 #include "Input/InputSettings.h"
 #include "Kismet/GameplayStatics.h"
@@ -109,4 +110,15 @@ int32 FCharacterTestWorld::CountWidgets(UClass* WidgetClass) const
 	TArray<UUserWidget*> Found;
 	UWidgetBlueprintLibrary::GetAllWidgetsOfClass(GetWorld(), Found, WidgetClass, true);
 	return Found.Num();
+}
+
+void FCharacterOnFloorWorld::SetUp()
+{
+	FCharacterTestWorld::SetUp();
+	StartLevel();
+	Player = Character();
+	Movement = Player->GetCharacterMovement();
+	// Down from the player start onto the floor.
+	RunFrames(60);
+	ASSERT_TRUE(Movement->IsMovingOnGround());
 }

@@ -11,6 +11,7 @@
 #include "Support/GameEngineFixture.h"
 #include "UI/KRAGPlayerHudBase.h"
 
+class UCharacterMovementComponent;
 class UGunComponent;
 class USoundBase;
 
@@ -95,4 +96,14 @@ protected:
 	int32 CountWidgets(UClass* WidgetClass) const;
 
 	TUniquePtr<FInputDevice> Device;
+};
+
+// The test level with the player landed on its floor.
+class FCharacterOnFloorWorld : public FCharacterTestWorld
+{
+protected:
+	void SetUp() override;
+
+	ACharacterTestCharacter* Player = nullptr;
+	UCharacterMovementComponent* Movement = nullptr;
 };

@@ -9,24 +9,10 @@
 
 // The player's view each frame: the eye height blended across crouches, the bob, the strafe and wall-run rolls put
 // on top of the aim, and the turn away from a wall.
-class CharacterViewTest : public FCharacterTestWorld
+class CharacterViewTest : public FCharacterOnFloorWorld
 {
 protected:
-	void SetUp() override
-	{
-		FCharacterTestWorld::SetUp();
-		StartLevel();
-		Player = Character();
-		Movement = Player->GetCharacterMovement();
-		// Down from the player start onto the floor.
-		RunFrames(60);
-		ASSERT_TRUE(Movement->IsMovingOnGround());
-	}
-
 	float CameraZ() const { return Player->GetCameraComponent()->GetComponentLocation().Z; }
-
-	ACharacterTestCharacter* Player = nullptr;
-	UCharacterMovementComponent* Movement = nullptr;
 };
 
 TEST_F(CharacterViewTest, TheCameraHeightStaysContinuousWhenACrouchIsReversedPartWay)
