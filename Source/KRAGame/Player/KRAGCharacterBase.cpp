@@ -54,8 +54,6 @@ constexpr float BaseLookRate = 45.0f;
 // Saving the run at a new gun name is kept for a set this large, which a run never reaches.
 constexpr int32 DiscoveredGunNamesSaveInterval = 1000000000;
 const FName VerticalOffsetParameterName(TEXT("VerticalOffset"));
-// The wall-run mode among the movement's custom modes.
-constexpr uint8 WallRunCustomMode = 1;
 constexpr float NoWallNormalTolerance = 0.0001f;
 // The strafe lean's scale while the game's user settings are not there.
 constexpr float DefaultStrafeLeanScalar = 1.0f;
