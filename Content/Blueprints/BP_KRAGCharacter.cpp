@@ -32,8 +32,21 @@ ABP_KRAGCharacter::ABP_KRAGCharacter()
 	SwitchOffset.AddKey(0.0f, 1.0f);
 	SwitchOffset.AddKey(0.3f, 0.0f);
 
-	BaseEyeHeight = 64.0f;
-	CrouchedEyeHeight = 32.0f;
+	// Above the capsule's foot: the eyes of a standing and of a sliding player.
+	BaseEyeHeight = 160.0f;
+	CrouchedEyeHeight = 72.0f;
+	PreviousEyeHeight = BaseEyeHeight;
+	TargetEyeHeight = BaseEyeHeight;
+
+	// Running along a wall rolls the view away from it, most while the run holds fast, and turns it toward the
+	// wall's facing, faster the further that lies.
+	FRichCurve& LeanAway = WallRunLeanAwayAngle.EditorCurveData;
+	LeanAway.AddKey(0.0f, 0.0f);
+	LeanAway.AddKey(1.0f, 12.0f);
+	FRichCurve& Lookaway = WallRunLookawayRate.EditorCurveData;
+	Lookaway.AddKey(0.0f, 0.0f);
+	Lookaway.AddKey(90.0f, 20.0f);
+	Lookaway.AddKey(180.0f, 40.0f);
 	JumpMaxCount = 1;
 	JumpMaxHoldTime = 0.2f;
 

@@ -7,6 +7,7 @@
 #include "Camera/PlayerCameraManager.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/InputComponent.h"
+#include "Components/NamedSlot.h"
 #include "Components/SceneCaptureComponent2D.h"
 #include "Components/SpotLightComponent.h"
 #include "Components/StaticMeshComponent.h"
@@ -15,9 +16,12 @@
 #include "Engine/TextureRenderTarget2D.h"
 #include "Engine/Viewport.h"
 #include "Engine/World.h"
+#include "Floors/PickupBase.h"
 #include "Framework/HealthComponent.h"
 #include "Framework/KRAGGameInstance.h"
+#include "Framework/KRAGPlayerController.h"
 #include "Framework/KRAGameGameModeBase.h"
+#include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/PlayerController.h"
 #include "Guns/GunComponent.h"
 #include "Guns/GunComponentSaveData.h"
@@ -28,7 +32,9 @@
 #include "KRAGame.h"
 #include "Kismet/GameplayStatics.h"
 #include "Materials/MaterialInstanceDynamic.h"
+#include "Math/RotationMatrix.h"
 #include "Player/KRAGCharMovementComponent.h"
+#include "UI/KRAGPlayerHudBase.h"
 
 IMPLEMENT_CLASS(AKRAGCharacterBase, KRAGAME_PACKAGE)
 
@@ -49,6 +55,26 @@ constexpr float BaseLookRate = 45.0f;
 // Saving the run at a new gun name is kept for a set this large, which a run never reaches.
 constexpr int32 DiscoveredGunNamesSaveInterval = 1000000000;
 const FName VerticalOffsetParameterName(TEXT("VerticalOffset"));
+constexpr float NoWallNormalTolerance = 0.0001f;
+// The strafe lean's scale while the game's user settings are not there.
+constexpr float DefaultStrafeLeanScalar = 1.0f;
+
+// Num / Den for a positive Den; for a Den of 0 or less (a walk speed set to 0) the limit's sign, never NaN.
+float SafeQuotient(float Num, float Den)
+{
+	if (Den > 0.0f)
+	{
+		return Num / Den;
+	}
+	return Num > 0.0f ? 1.0f : (Num < 0.0f ? -1.0f : 0.0f);
+}
+
+// The actor's facing flattened onto the ground: the basis of the strafe lean.
+FMatrix FlatFacingMatrix(const AActor& Actor)
+{
+	const FVector Forward = Actor.GetRootComponent() ? Actor.GetActorForwardVector() : FVector(1.0f, 0.0f, 0.0f);
+	return FRotationMatrix::MakeFromXZ(FVector(Forward.X, Forward.Y, 0.0f).GetSafeNormal(), FVector::UpVector);
+}
 
 void MakeCustomDepthDrawn(UMeshComponent& Mesh)
 {
@@ -125,6 +151,9 @@ AKRAGCharacterBase::AKRAGCharacterBase(const FObjectInitializer& Initializer)
 	FlashlightComponent->SetupAttachment(CameraComponent.Get());
 	FlashlightComponent->SetVisibility(false, true);
 	FlashlightComponent->SetLightingChannels(true, true, true);
+
+	PreviousEyeHeight = BaseEyeHeight;
+	TargetEyeHeight = BaseEyeHeight;
 }
 
 UGunComponent* AKRAGCharacterBase::CreateGun(const TCHAR* Name, bool bPrimary)
@@ -162,10 +191,22 @@ void AKRAGCharacterBase::BeginPlay()
 
 	// The colour fader and the player HUD are widgets of the game's own interface; without their classes none is
 	// created, and a HUD-free level only hides the primary gun.
-	if (Cast<APlayerController>(GetController()) && IsInMainMenu())
+	if (APlayerController* PlayerController = Cast<APlayerController>(GetController()))
 	{
-		GunComponent->SetVisibility(false, true);
-		GunComponent->SetHiddenInGame(true, true);
+		if (IsInMainMenu())
+		{
+			GunComponent->SetVisibility(false, true);
+			GunComponent->SetHiddenInGame(true, true);
+		}
+		else if (PlayerHudWidgetClass && PlayerHudWidgetClass->IsChildOf(UKRAGPlayerHudBase::StaticClass()))
+		{
+			PlayerHud = CreateWidget<UKRAGPlayerHudBase>(PlayerController, PlayerHudWidgetClass,
+			                                             FName(TEXT("PlayerHudWidget")));
+			if (PlayerHud)
+			{
+				PlayerHud->AddToPlayerScreen(0);
+			}
+		}
 	}
 
 	const UWorld* World = GetWorld();
@@ -205,7 +246,178 @@ void AKRAGCharacterBase::GenerateStarterGuns()
 void AKRAGCharacterBase::Tick(float DeltaSeconds)
 {
 	Super::Tick(DeltaSeconds);
+	UpdateCrouchCamera(DeltaSeconds);
+	UpdateViewBobAndLean(DeltaSeconds);
+	UpdateFocusedPickup();
 	ApplyGunSwitchOffset();
+}
+
+// The blend restarts at its complement: the smooth step is symmetric, so a reversed blend turns back from where
+// the camera stands.
+void AKRAGCharacterBase::RecalculateBaseEyeHeight()
+{
+	PreviousEyeHeight = BaseEyeHeight;
+	CrouchBlendAlpha = 1.0f - CrouchBlendAlpha;
+	Super::RecalculateBaseEyeHeight();
+	TargetEyeHeight = BaseEyeHeight;
+}
+
+void AKRAGCharacterBase::UpdateCrouchCamera(float DeltaTime)
+{
+	const UCapsuleComponent* Capsule = GetCapsuleComponent();
+	if (!CameraComponent || !Capsule)
+	{
+		return;
+	}
+	const float Alpha = SafeQuotient(DeltaTime, CrouchSmoothDuration) + CrouchBlendAlpha;
+	float Smooth = 0.0f;
+	if (Alpha < 0.0f || FMath::IsNaN(Alpha))
+	{
+		CrouchBlendAlpha = 0.0f;
+	}
+	else
+	{
+		CrouchBlendAlpha = FMath::Min(Alpha, 1.0f);
+		const float X = CrouchBlendAlpha;
+		Smooth = X == 1.0f ? 1.0f : X * X * (3.0f - 2.0f * X);
+	}
+	const FVector Bob = CalculateViewBob(DeltaTime);
+	const float EyeHeight = PreviousEyeHeight + (TargetEyeHeight - PreviousEyeHeight) * Smooth;
+	const float HalfHeight = Capsule->GetComponentScale().Z * Capsule->GetUnscaledCapsuleHalfHeight();
+	CameraComponent->SetRelativeLocation(FVector(Bob.X, Bob.Y, EyeHeight - HalfHeight + Bob.Z));
+}
+
+// A lemniscate across the view, one loop per phase cycle, as large as the walk is fast.
+FVector AKRAGCharacterBase::CalculateViewBob(float DeltaTime)
+{
+	const UCharacterMovementComponent* Movement = GetCharacterMovement();
+	if (!Movement)
+	{
+		return FVector::ZeroVector;
+	}
+	const float SpeedRatio = FMath::Min(1.0f, SafeQuotient(GetVelocity().Size(), Movement->MaxWalkSpeed));
+	const float Phase = FMath::Fmod(ViewBobPhase + DeltaTime * ViewBobFrequency * SpeedRatio, 1.0f);
+	if (FMath::IsFinite(Phase))
+	{
+		ViewBobPhase = Phase;
+	}
+	const float Amplitude = ViewBobIntensity * SpeedRatio;
+	float Sin = 0.0f;
+	float Cos = 0.0f;
+	FMath::SinCos(&Sin, &Cos, 2.0f * PI * ViewBobPhase);
+	const float Denominator = 1.0f + Sin * Sin;
+	return FVector(0.0f, Amplitude * Cos / Denominator, Amplitude * Sin * Cos / Denominator);
+}
+
+float AKRAGCharacterBase::GetStrafeLean() const
+{
+	const UCharacterMovementComponent* Movement = GetCharacterMovement();
+	if (!Movement || !Movement->IsMovingOnGround())
+	{
+		return 0.0f;
+	}
+	const float Sideways = FlatFacingMatrix(*this).InverseTransformVector(Movement->Velocity).Y;
+	const float Lean = FMath::Clamp(SafeQuotient(Sideways, Movement->MaxWalkSpeed), -1.0f, 1.0f) * BaseStrafeLeanAngle;
+	return Lean * DefaultStrafeLeanScalar;
+}
+
+AKRAGCharacterBase::FWallRunView AKRAGCharacterBase::GetWallRunView() const
+{
+	const UKRAGCharMovementComponent* Movement = GetKRAGCharMovement();
+	if (!Movement || !Movement->IsWallRunning())
+	{
+		return FWallRunView();
+	}
+	return FWallRunView{true, Movement->WallNormal,
+	                    SafeQuotient(Movement->WallRunStickiness, Movement->WallRunStickyInitial)};
+}
+
+void AKRAGCharacterBase::UpdateViewBobAndLean(float DeltaTime)
+{
+	AKRAGPlayerController* PlayerController = Cast<AKRAGPlayerController>(GetController());
+	if (!GetCharacterMovement() || !CameraComponent || !PlayerController)
+	{
+		return;
+	}
+	const FRotator Base = PlayerController->UnbiasedControlRotation;
+	const FWallRunView WallRun = GetWallRunView();
+	if (WallRun.bWallRunning)
+	{
+		LastWallNormal = WallRun.WallNormal;
+	}
+
+	const float WallAlpha = FMath::Clamp(DeltaTime * WallRunLeanRate, 0.0f, 1.0f);
+	const float WallTarget =
+	    WallRun.bWallRunning ? WallRunLeanAwayAngle.Eval(FMath::Clamp(WallRun.StickinessFraction, 0.0f, 1.0f)) : 0.0f;
+	WallRunLean += (WallTarget - WallRunLean) * WallAlpha;
+	const float StrafeAlpha = FMath::Clamp(DeltaTime * StrafeLeanRate, 0.0f, 1.0f);
+	StrafeLean += (GetStrafeLean() - StrafeLean) * StrafeAlpha;
+
+	FVector Normal = LastWallNormal;
+	if (Normal.GetAbsMax() <= NoWallNormalTolerance)
+	{
+		Normal = FVector(0.0f, 1.0f, 0.0f);
+		WallRunLean = 0.0f;
+	}
+	const FMatrix Wall = FRotationMatrix::MakeFromYZ(Normal, FVector::UpVector);
+	const FMatrix Facing = FlatFacingMatrix(*this);
+	const FMatrix WallRoll = FRotationMatrix::Make(FRotator(0.0f, 0.0f, WallRunLean));
+	const FMatrix StrafeRoll = FRotationMatrix::Make(FRotator(0.0f, 0.0f, StrafeLean));
+	PlayerController->ViewOffsetMatrix = Facing.Inverse() * StrafeRoll * Facing * Wall.Inverse() * WallRoll * Wall;
+	const FRotator View = (FRotationMatrix::Make(Base) * PlayerController->ViewOffsetMatrix).Rotator();
+
+	if (WallRun.bWallRunning)
+	{
+		float ToWall = Normal.Rotation().Yaw - Base.Yaw;
+		ToWall = ToWall > 180.0f ? ToWall - 360.0f : (ToWall < -180.0f ? ToWall + 360.0f : ToWall);
+		const float Step = ToWall > 0.0f ? DeltaTime : (ToWall < 0.0f ? -DeltaTime : 0.0f);
+		PlayerController->AddYawInput(WallRunLookawayRate.Eval(FMath::Abs(ToWall)) * Step);
+	}
+	PlayerController->SetControlRotation(View);
+}
+
+void AKRAGCharacterBase::UpdateFocusedPickup()
+{
+	UWorld* World = GetWorld();
+	if (!World || !CameraComponent)
+	{
+		return;
+	}
+	const FVector Start = CameraComponent->GetComponentLocation();
+	const FVector End = Start + CameraComponent->GetForwardVector() * PickupReach;
+	FCollisionQueryParams Params(FName(TEXT("PickupTrace")), false, this);
+	FCollisionResponseParams Responses(ECR_Block);
+	Responses.CollisionResponse.SetResponse(ECC_Destructible, ECR_Ignore);
+	TArray<FHitResult> Hits;
+	World->LineTraceMultiByChannel(Hits, Start, End, ECC_GameTraceChannel2, Params, Responses);
+
+	APickupBase* Candidate = nullptr;
+	for (int32 Index = 0; !Candidate && Index < Hits.Num(); ++Index)
+	{
+		Candidate = Cast<APickupBase>(Hits[Index].GetActor());
+	}
+	if (!Candidate)
+	{
+		TArray<AActor*> Overlapping;
+		GetOverlappingActors(Overlapping, APickupBase::StaticClass());
+		Candidate = Overlapping.Num() > 0 ? Cast<APickupBase>(Overlapping[0]) : nullptr;
+	}
+
+	const bool bChanged = !Candidate || Candidate != FocusedPickup.Get();
+	FocusedPickup = Candidate;
+	UNamedSlot* InfoSlot = PlayerHud ? PlayerHud->GetPickupInfoSlot() : nullptr;
+	if (bChanged && InfoSlot)
+	{
+		InfoSlot->SetContent(Candidate ? Candidate->CreatePickupInfoWidget() : nullptr);
+	}
+}
+
+void AKRAGCharacterBase::Interact()
+{
+	if (APickupBase* Pickup = FocusedPickup.Get())
+	{
+		Pickup->Pickup(this);
+	}
 }
 
 void AKRAGCharacterBase::ApplyGunSwitchOffset()
@@ -254,6 +466,7 @@ void AKRAGCharacterBase::SetupPlayerInputComponent(UInputComponent* PlayerInputC
 	PlayerInputComponent->BindAction(TEXT("Pause"), IE_Pressed, this, &AKRAGCharacterBase::PauseGame);
 	GunComponent->SetupPlayerInputComponent(PlayerInputComponent);
 	SecondaryGunComponent->SetupPlayerInputComponent(PlayerInputComponent);
+	PlayerInputComponent->BindAction(TEXT("Interact"), IE_Pressed, this, &AKRAGCharacterBase::Interact);
 }
 
 void AKRAGCharacterBase::MoveForward(float Value)

@@ -8,6 +8,7 @@
 
 class AKRAGCharacterBase;
 class ABulletBase;
+class APickupBase;
 class FViewport;
 class UCameraComponent;
 class UCameraShake;
@@ -16,6 +17,7 @@ class UGunHolderComponent;
 class UHealthComponent;
 class UKRAGCharMovementComponent;
 class UKRAGGameInstance;
+class UKRAGPlayerHudBase;
 class UMaterialInstanceDynamic;
 class UMuzzleFlashLightComponent;
 class USceneCaptureComponent2D;
@@ -45,6 +47,15 @@ public:
 	float TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator,
 	                 AActor* DamageCauser) override;
 	void SetupPlayerInputComponent(UInputComponent* PlayerInputComponent) override;
+	void RecalculateBaseEyeHeight() override;
+
+	// The view, each frame.
+	void UpdateCrouchCamera(float DeltaTime);
+	FVector CalculateViewBob(float DeltaTime);
+	void UpdateViewBobAndLean(float DeltaTime);
+	float GetStrafeLean() const;
+	void UpdateFocusedPickup();
+	void Interact();
 
 	// Guns.
 	void SwitchGun();
@@ -73,6 +84,9 @@ public:
 
 	UFUNCTION(BlueprintPure)
 	const TSet<FString>& GetDiscoveredGunNames() const { return DiscoveredGunNames; }
+	UFUNCTION(BlueprintCallable)
+	UKRAGPlayerHudBase* GetPlayerHud() const { return PlayerHud.Get(); }
+	APickupBase* GetFocusedPickup() const { return FocusedPickup.Get(); }
 
 	UCameraComponent* GetCameraComponent() const { return CameraComponent.Get(); }
 	UGunComponent* GetGunComponent() const { return GunComponent.Get(); }
@@ -87,6 +101,31 @@ public:
 	USpotLightComponent* GetFlashlightComponent() const { return FlashlightComponent.Get(); }
 	UKRAGCharMovementComponent* GetKRAGCharMovement() const;
 	float GetGunViewResolutionScale() const { return GunViewResolutionScale; }
+
+	UPROPERTY(EditAnywhere)
+	float CrouchSmoothDuration = 0.15f;
+	// Cycles per second and amplitude in cm at full walking speed.
+	UPROPERTY(EditAnywhere)
+	float ViewBobFrequency = 3.0f;
+	UPROPERTY(EditAnywhere)
+	float ViewBobIntensity = 2.0f;
+	// Yaw rate toward the wall's facing by the angle still to turn.
+	UPROPERTY(EditAnywhere)
+	FRuntimeFloatCurve WallRunLookawayRate;
+	// Wall-run roll by the share of stickiness left.
+	UPROPERTY(EditAnywhere)
+	FRuntimeFloatCurve WallRunLeanAwayAngle;
+	UPROPERTY(EditAnywhere)
+	float WallRunLeanRate = 5.0f;
+	UPROPERTY(EditAnywhere)
+	float StrafeLeanRate = 15.0f;
+	// Roll at full sideways speed, in degrees.
+	UPROPERTY(EditAnywhere)
+	float BaseStrafeLeanAngle = 5.0f;
+	UPROPERTY(EditAnywhere)
+	TSubclassOf<UKRAGPlayerHudBase> PlayerHudWidgetClass;
+	UPROPERTY(EditAnywhere)
+	float PickupReach = 500.0f;
 
 	// Sideways offset of the guns when they are not centred.
 	UPROPERTY(EditDefaultsOnly)
@@ -121,6 +160,18 @@ public:
 	// World time of the last gun switch or gun change.
 	float GunChangedTime = 0.0f;
 
+	// The eye-height blend: its progress and its ends.
+	float CrouchBlendAlpha = 0.0f;
+	float PreviousEyeHeight = 0.0f;
+	float TargetEyeHeight = 0.0f;
+	// Kept after a wall run ends, so that its roll decays about the same axis.
+	FVector LastWallNormal = FVector::ZeroVector;
+	// Rolls in degrees.
+	float WallRunLean = 0.0f;
+	float StrafeLean = 0.0f;
+	// In [0, 1).
+	float ViewBobPhase = 0.0f;
+
 protected:
 	// Content creates the draw plane's material and sets it.
 	UPROPERTY(VisibleAnywhere, BlueprintReadWrite)
@@ -131,6 +182,16 @@ protected:
 
 	// The movement decides alone, so a slide may be left by a jump.
 	bool CanJumpInternal_Implementation() const override;
+
+	// What the view reads of the movement's wall run: whether one runs now, the wall's normal and the share of its
+	// stickiness left. Virtual so that a test can stage a wall run without a wall.
+	struct FWallRunView
+	{
+		bool bWallRunning = false;
+		FVector WallNormal = FVector::ZeroVector;
+		float StickinessFraction = 0.0f;
+	};
+	virtual FWallRunView GetWallRunView() const;
 
 private:
 	void MoveForward(float Value);
@@ -147,6 +208,10 @@ private:
 	TSet<FString> DiscoveredGunNames;
 	float GunViewResolutionScale = 1.0f;
 
+	UPROPERTY(Transient, Instanced)
+	TObjectPtr<UKRAGPlayerHudBase> PlayerHud;
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
+	TWeakObjectPtr<APickupBase> FocusedPickup;
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Instanced)
 	TObjectPtr<UCameraComponent> CameraComponent;
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Instanced)

@@ -63,6 +63,8 @@ TEST_F(KRAGPlayerControllerTest, ViewOffsetRidesOnTheAimAndNeverBuildsUpInIt)
 	StartLevel();
 	RunFrame();
 	AKRAGPlayerController* Player = Controller();
+	// The offset is set by hand here, so the character's own lean, which writes it every frame, stays off.
+	Player->GetPawn()->SetActorTickEnabled(false);
 	const FRotator Start = Player->UnbiasedControlRotation;
 	const FRotator Lean(0.0f, 0.0f, 10.0f);
 	Player->ViewOffsetMatrix = FRotationMatrix(Lean);

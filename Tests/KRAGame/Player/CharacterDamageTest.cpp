@@ -125,5 +125,6 @@ TEST_F(CharacterDamageTest, WithoutAPauseMenuTheGameIsNotPaused)
 	Player->PauseMenuWidgetClass = nullptr;
 	Player->PauseGame();
 	EXPECT_FALSE(GetWorld()->IsPaused());
-	EXPECT_EQ(CountWidgets(UUserWidget::StaticClass()), 0);
+	// Nothing but the HUD.
+	EXPECT_EQ(CountWidgets(UUserWidget::StaticClass()), CountWidgets(UCharacterTestHud::StaticClass()));
 }

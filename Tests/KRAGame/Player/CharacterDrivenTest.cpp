@@ -6,21 +6,16 @@
 
 // The player at the keyboard, in the level made for trying it out: it walks, jumps, crouches, fires its active gun,
 // switches guns, is stopped by a step too high, and walks off the ledge to the floor below.
-class CharacterDrivenTest : public FCharacterTestWorld
+class CharacterDrivenTest : public FCharacterOnFloorWorld
 {
 protected:
 	void SetUp() override
 	{
-		FCharacterTestWorld::SetUp();
-		StartLevel();
-		Player = Character();
-		Movement = Player->GetCharacterMovement();
+		FCharacterOnFloorWorld::SetUp();
 		for (UGunComponent* Gun : {Player->GetGunComponent(), Player->GetSecondaryGunComponent()})
 		{
 			Gun->OnFired.AddLambda([this, Gun](TArray<TWeakObjectPtr<ABulletBase>>) { Shots.Add(Gun); });
 		}
-		// Down from the player start onto the floor.
-		RunFrames(60);
 	}
 
 	void Hold(FName Axis, float Value, int32 Frames)
@@ -32,8 +27,6 @@ protected:
 
 	FVector Location() const { return Player->GetActorLocation(); }
 
-	ACharacterTestCharacter* Player = nullptr;
-	UCharacterMovementComponent* Movement = nullptr;
 	TArray<UGunComponent*> Shots;
 };
 

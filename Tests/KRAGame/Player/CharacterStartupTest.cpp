@@ -135,7 +135,8 @@ TEST_F(CharacterStartupTest, DeathForgetsTheRestoreAndStopsNothingItHasNoClassFo
 	EXPECT_FALSE(Player->bGunsRestored);
 	// Death stops nothing it has no class for, and neither pauses nor shows anything.
 	EXPECT_FALSE(GetWorld()->IsPaused());
-	EXPECT_EQ(CountWidgets(UUserWidget::StaticClass()), 0);
+	// Nothing but the HUD.
+	EXPECT_EQ(CountWidgets(UUserWidget::StaticClass()), CountWidgets(UCharacterTestHud::StaticClass()));
 	RunFrames(3);
 	EXPECT_FALSE(GetWorld()->IsPaused());
 }

@@ -2,10 +2,14 @@
 
 #include "AudioDevice.h"
 #include "Blueprint/WidgetBlueprintLibrary.h"
+#include "Blueprint/WidgetTree.h"
+#include "Components/CanvasPanel.h"
+#include "Components/NamedSlot.h"
 #include "Engine/GameEngine.h"
 #include "Framework/KRAGGameInstance.h"
 #include "Framework/KRAGGameViewportClient.h"
 #include "Framework/KRAGWorldSettings.h"
+#include "GameFramework/CharacterMovementComponent.h"
 #include "Guns/GunComponent.h"
 #include "Input/InputSettings.h"
 #include "Kismet/GameplayStatics.h"
@@ -15,10 +19,33 @@
 IMPLEMENT_CLASS(UCharacterTestPauseMenu, "/Script/KRAGameTests")
 IMPLEMENT_CLASS(ACharacterTestCharacter, "/Script/KRAGameTests")
 IMPLEMENT_CLASS(ACharacterTestGameMode, "/Script/KRAGameTests")
+IMPLEMENT_CLASS(UCharacterTestHud, "/Script/KRAGameTests")
+IMPLEMENT_CLASS(UCharacterTestPickupInfo, "/Script/KRAGameTests")
+IMPLEMENT_CLASS(ACharacterTestPickup, "/Script/KRAGameTests")
+
+void UCharacterTestHud::BuildWidgetTree()
+{
+	UCanvasPanel* Root = WidgetTree->ConstructWidget<UCanvasPanel>(UCanvasPanel::StaticClass(), TEXT("Root"));
+	WidgetTree->RootWidget = Root;
+	Root->AddChild(WidgetTree->ConstructWidget<UNamedSlot>(UNamedSlot::StaticClass(), TEXT("PickupInfoSlot")));
+}
+
+UWidget* ACharacterTestPickup::CreatePickupInfoWidget()
+{
+	InfoWidgets.Add(CreateWidget<UCharacterTestPickupInfo>(GetWorld(), UCharacterTestPickupInfo::StaticClass()));
+	return InfoWidgets.Last();
+}
+
+bool ACharacterTestPickup::OnPickedUp(AActor* Picker)
+{
+	Pickers.Add(Picker);
+	return true;
+}
 
 ACharacterTestCharacter::ACharacterTestCharacter()
 {
 	PauseMenuWidgetClass = UCharacterTestPauseMenu::StaticClass();
+	PlayerHudWidgetClass = UCharacterTestHud::StaticClass();
 	GetGunComponent()->OnGunChanged.AddLambda([this](TWeakObjectPtr<UGunComponent>) { GunChanges.Add("Primary"); });
 	GetSecondaryGunComponent()->OnGunChanged.AddLambda([this](TWeakObjectPtr<UGunComponent>)
 	                                                   { GunChanges.Add("Secondary"); });
@@ -94,5 +121,16 @@ void FWallRunTestWorld::SetUp()
 	Movement = Player->GetKRAGCharMovement();
 	ASSERT_NE(Movement, nullptr);
 	RunFrames(30);
+	ASSERT_TRUE(Movement->IsMovingOnGround());
+}
+
+void FCharacterOnFloorWorld::SetUp()
+{
+	FCharacterTestWorld::SetUp();
+	StartLevel();
+	Player = Character();
+	Movement = Player->GetCharacterMovement();
+	// Down from the player start onto the floor.
+	RunFrames(60);
 	ASSERT_TRUE(Movement->IsMovingOnGround());
 }

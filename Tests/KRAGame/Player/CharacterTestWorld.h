@@ -4,11 +4,14 @@
 #include "Blueprints/BP_KRAGCharacter.h"
 #include "Blueprints/BP_KRAGGameMode.h"
 #include "Engine/TextureRenderTarget2D.h"
+#include "Floors/PickupBase.h"
 #include "Framework/KRAGPlayerController.h"
 #include "Input/InputDevice.h"
 #include "Materials/MaterialInstanceDynamic.h"
 #include "Support/GameEngineFixture.h"
+#include "UI/KRAGPlayerHudBase.h"
 
+class UCharacterMovementComponent;
 class UGunComponent;
 class UKRAGCharMovementComponent;
 class USoundBase;
@@ -19,7 +22,34 @@ class UCharacterTestPauseMenu : public UUserWidget
 	DECLARE_CLASS_BODY(UCharacterTestPauseMenu, UUserWidget)
 };
 
-// The project's player with a pause menu, noting which of its guns changed, in order.
+// A HUD laid out as a pickup slot alone.
+class UCharacterTestHud : public UKRAGPlayerHudBase
+{
+	DECLARE_CLASS_BODY(UCharacterTestHud, UKRAGPlayerHudBase)
+
+protected:
+	void BuildWidgetTree() override;
+};
+
+class UCharacterTestPickupInfo : public UUserWidget
+{
+	DECLARE_CLASS_BODY(UCharacterTestPickupInfo, UUserWidget)
+};
+
+// A pickup that shows a new information widget each time it is asked and notes who collected it.
+class ACharacterTestPickup : public APickupBase
+{
+	DECLARE_CLASS_BODY(ACharacterTestPickup, APickupBase)
+
+public:
+	UWidget* CreatePickupInfoWidget() override;
+	bool OnPickedUp(AActor* Picker) override;
+
+	TArray<UWidget*> InfoWidgets;
+	TArray<AActor*> Pickers;
+};
+
+// The project's player with a pause menu and a HUD, noting which of its guns changed, in order.
 class ACharacterTestCharacter : public ABP_KRAGCharacter
 {
 	DECLARE_CLASS_BODY(ACharacterTestCharacter, ABP_KRAGCharacter)
@@ -33,6 +63,11 @@ public:
 
 	// "Primary" or "Secondary" for each gun change.
 	TArray<FString> GunChanges;
+	// The wall run the view reads when a test stages one; otherwise the view reads the movement's own.
+	TOptional<FWallRunView> WallRun;
+
+protected:
+	FWallRunView GetWallRunView() const override { return WallRun ? *WallRun : Super::GetWallRunView(); }
 };
 
 class ACharacterTestGameMode : public ABP_KRAGGameMode
@@ -72,4 +107,14 @@ protected:
 
 	ACharacterTestCharacter* Player = nullptr;
 	UKRAGCharMovementComponent* Movement = nullptr;
+};
+
+// The test level with the player landed on its floor.
+class FCharacterOnFloorWorld : public FCharacterTestWorld
+{
+protected:
+	void SetUp() override;
+
+	ACharacterTestCharacter* Player = nullptr;
+	UCharacterMovementComponent* Movement = nullptr;
 };

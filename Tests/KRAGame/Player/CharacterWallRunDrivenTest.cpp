@@ -1,5 +1,6 @@
 #include "CharacterTestWorld.h"
 #include "Components/CapsuleComponent.h"
+#include "Framework/KRAGPlayerController.h"
 #include "Player/KRAGCharMovementComponent.h"
 
 // The player at the keyboard in the wall-run level: it runs at the straight wall on its left, jumps, runs along
@@ -69,6 +70,11 @@ TEST_F(CharacterWallRunDrivenTest, RunsAlongTheStraightWallJumpsOffAndLands)
 	EXPECT_GT(RunEnd.Z, StandingZ + 30.0f);
 	EXPECT_NEAR(RunEnd.Y, 500.0f - Player->GetCapsuleComponent()->GetScaledCapsuleRadius(), 5.0f);
 	EXPECT_LE(Movement->Velocity.Size(), Movement->WallRunSpeed * 1.01f);
+	// The view reads the run: it rolls away from the wall while the aim stays level.
+	const AKRAGPlayerController* Controller = Cast<AKRAGPlayerController>(Player->GetController());
+	ASSERT_NE(Controller, nullptr);
+	EXPECT_GT(FMath::Abs(Controller->GetControlRotation().GetNormalized().Roll), 1.0f);
+	EXPECT_NEAR(Controller->UnbiasedControlRotation.GetNormalized().Roll, 0.0f, 1.e-3f);
 
 	ReleaseMoves();
 	ASSERT_TRUE(Device->PressAction(TEXT("Jump")));
