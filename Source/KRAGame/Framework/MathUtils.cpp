@@ -4,16 +4,11 @@
 
 IMPLEMENT_CLASS(UMathUtils, KRAGAME_PACKAGE)
 
-namespace
-{
-constexpr float DegreesPerRadian = 57.295776f;
-}
-
 float UMathUtils::AngleBetweenVectors(const FVector& A, const FVector& B)
 {
 	// Acos clamps the dot product, which rounding may push just past one.
 	const float Dot = A.GetSafeNormal() | B.GetSafeNormal();
-	return FMath::Acos(Dot) * DegreesPerRadian;
+	return FMath::RadiansToDegrees(FMath::Acos(Dot));
 }
 
 float UMathUtils::AngleLerp(float InCurrent, float InDesired, float InProportion)

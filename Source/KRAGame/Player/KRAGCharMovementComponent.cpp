@@ -178,8 +178,7 @@ bool UKRAGCharMovementComponent::SweepForWall(const FVector Direction, FVector& 
 		return false;
 	}
 	const FVector& Normal = Hits[0].ImpactNormal;
-	const float AngleFromUp =
-	    FMath::RadiansToDegrees(FMath::Acos(FMath::Clamp(FVector::DotProduct(FVector::UpVector, Normal), -1.0f, 1.0f)));
+	const float AngleFromUp = UMathUtils::AngleBetweenVectors(FVector::UpVector, Normal);
 	if (FMath::Abs(90.0f - AngleFromUp) >= WallRunMaxStartAngleVertical)
 	{
 		return false;
