@@ -42,6 +42,10 @@ struct FMath
 
 	static float Sqrt(float Value);
 	static float InvSqrt(float Value);
+	// The vector types share these: the unit vector, or zero when the squared size is below Tolerance.
+	template <typename TVector> static TVector GetSafeNormal(const TVector& V, float Tolerance);
+	// V scaled down to MaxSize when longer; zero when MaxSize is about nothing.
+	template <typename TVector> static TVector GetClampedToMaxSize(const TVector& V, float MaxSize);
 	static float Sin(float Value);
 	static float Cos(float Value);
 	static float Tan(float Value);
@@ -142,4 +146,32 @@ inline float FMath::Sqrt(float Value)
 inline float FMath::InvSqrt(float Value)
 {
 	return 1.0f / std::sqrt(Value);
+}
+
+template <typename TVector> TVector FMath::GetSafeNormal(const TVector& V, float Tolerance)
+{
+	const float SquareSum = V.SizeSquared();
+	if (SquareSum == 1.0f)
+	{
+		return V;
+	}
+	if (SquareSum < Tolerance)
+	{
+		return TVector::ZeroVector;
+	}
+	return V * InvSqrt(SquareSum);
+}
+
+template <typename TVector> TVector FMath::GetClampedToMaxSize(const TVector& V, float MaxSize)
+{
+	if (MaxSize < KINDA_SMALL_NUMBER)
+	{
+		return TVector::ZeroVector;
+	}
+	const float SquaredSize = V.SizeSquared();
+	if (SquaredSize <= Square(MaxSize))
+	{
+		return V;
+	}
+	return V * (MaxSize * InvSqrt(SquaredSize));
 }

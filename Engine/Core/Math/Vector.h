@@ -239,16 +239,7 @@ inline bool FVector::Equals(const FVector& V, float Tolerance) const
 
 inline FVector FVector::GetSafeNormal(float Tolerance) const
 {
-	const float SquareSum = SizeSquared();
-	if (SquareSum == 1.0f)
-	{
-		return *this;
-	}
-	if (SquareSum < Tolerance)
-	{
-		return ZeroVector;
-	}
-	return *this * FMath::InvSqrt(SquareSum);
+	return FMath::GetSafeNormal(*this, Tolerance);
 }
 
 inline FVector FVector::GetUnsafeNormal() const
@@ -258,16 +249,7 @@ inline FVector FVector::GetUnsafeNormal() const
 
 inline FVector FVector::GetClampedToMaxSize(float MaxSize) const
 {
-	if (MaxSize < KINDA_SMALL_NUMBER)
-	{
-		return ZeroVector;
-	}
-	const float SquaredSize = SizeSquared();
-	if (SquaredSize <= FMath::Square(MaxSize))
-	{
-		return *this;
-	}
-	return *this * (MaxSize * FMath::InvSqrt(SquaredSize));
+	return FMath::GetClampedToMaxSize(*this, MaxSize);
 }
 
 inline FVector FVector::ProjectOnToNormal(const FVector& Normal) const

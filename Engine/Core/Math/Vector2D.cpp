@@ -142,30 +142,12 @@ void FVector2D::Normalize(float Tolerance)
 
 FVector2D FVector2D::GetSafeNormal(float Tolerance) const
 {
-	const float SquareSum = SizeSquared();
-	if (SquareSum == 1.0f)
-	{
-		return *this;
-	}
-	if (SquareSum < Tolerance)
-	{
-		return ZeroVector;
-	}
-	return *this * FMath::InvSqrt(SquareSum);
+	return FMath::GetSafeNormal(*this, Tolerance);
 }
 
 FVector2D FVector2D::GetClampedToMaxSize(float MaxSize) const
 {
-	if (MaxSize < KINDA_SMALL_NUMBER)
-	{
-		return ZeroVector;
-	}
-	const float SquaredSize = SizeSquared();
-	if (SquaredSize <= FMath::Square(MaxSize))
-	{
-		return *this;
-	}
-	return *this * (MaxSize * FMath::InvSqrt(SquaredSize));
+	return FMath::GetClampedToMaxSize(*this, MaxSize);
 }
 
 FVector2D FVector2D::ClampAxes(float MinAxisValue, float MaxAxisValue) const
