@@ -9,41 +9,29 @@ namespace
 {
 constexpr int32 LocalUserIndex = 0;
 
-bool IsDrawnAndEnabled(const UWidget* Widget)
+// Every widget from this one up to its top holder is drawn and enabled, and, for a click, lets hits through.
+bool IsReachedThroughHolders(const UWidget* Widget, bool bForHits)
 {
-	return Widget->IsVisible() && Widget->GetIsEnabled();
+	for (const UWidget* Holder = Widget; Holder; Holder = Holder->GetHolder())
+	{
+		if (!Holder->IsVisible() || !Holder->GetIsEnabled() ||
+		    (bForHits && Holder->GetVisibility() == ESlateVisibility::HitTestInvisible))
+		{
+			return false;
+		}
+	}
+	return true;
 }
 
 bool CanHoldFocus(const UWidget* Widget)
 {
-	if (!IsValid(Widget) || !Widget->IsFocusable() || !Widget->IsOnScreen())
-	{
-		return false;
-	}
-	for (const UWidget* Holder = Widget; Holder; Holder = Holder->GetHolder())
-	{
-		if (!IsDrawnAndEnabled(Holder))
-		{
-			return false;
-		}
-	}
-	return true;
+	return IsValid(Widget) && Widget->IsFocusable() && Widget->IsOnScreen() && IsReachedThroughHolders(Widget, false);
 }
 
 bool CanBeClicked(const UWidget* Widget)
 {
-	if (!IsValid(Widget) || Widget->GetVisibility() != ESlateVisibility::Visible || !Widget->IsOnScreen())
-	{
-		return false;
-	}
-	for (const UWidget* Holder = Widget; Holder; Holder = Holder->GetHolder())
-	{
-		if (!IsDrawnAndEnabled(Holder) || Holder->GetVisibility() == ESlateVisibility::HitTestInvisible)
-		{
-			return false;
-		}
-	}
-	return true;
+	return IsValid(Widget) && Widget->GetVisibility() == ESlateVisibility::Visible && Widget->IsOnScreen() &&
+	       IsReachedThroughHolders(Widget, true);
 }
 
 bool RouteKey(const FKeyEvent& KeyEvent, bool bDown)
