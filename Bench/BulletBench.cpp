@@ -1,9 +1,8 @@
+#include "BenchWorld.h"
 #include "Collision/CollisionGeometry.h"
 #include "Collision/HitResult.h"
 #include "Components/SphereComponent.h"
 #include "CoreGlobals.h"
-#include "Engine/GameInstance.h"
-#include "Engine/World.h"
 #include "Framework/HealthComponent.h"
 #include "Guns/BP_PlainBullet.h"
 #include "Guns/KRAGProjectileMovementComponent.h"
@@ -26,26 +25,10 @@ constexpr int32 NumRoomTargets = 50;
 constexpr int32 SettleFrames = 150;
 
 // A begun-play world furnished as a room: wall slabs and tagged targets scattered by a fixed seed.
-class FBulletRoom
+class FBulletRoom : public FBenchWorld
 {
 public:
-	FBulletRoom()
-	{
-		GameInstance = NewObject<UGameInstance>();
-		World = UWorld::CreateWorld(GameInstance, TEXT("/Game/Bench/BulletRoom"));
-		GameInstance->SetWorld(World);
-		World->InitializeActorsForPlay();
-		World->BeginPlay();
-	}
-	~FBulletRoom()
-	{
-		World->TearDown(EEndPlayReason::Quit);
-		GameInstance->SetWorld(nullptr);
-		GameInstance->MarkPendingKill();
-		CollectGarbage();
-	}
-	FBulletRoom(const FBulletRoom&) = delete;
-	FBulletRoom& operator=(const FBulletRoom&) = delete;
+	FBulletRoom() : FBenchWorld(TEXT("/Game/Bench/BulletRoom")) {}
 
 	FVector RandomPoint(float HalfHeight = 300.0f)
 	{
@@ -104,8 +87,6 @@ public:
 		World->Tick(FrameStep);
 	}
 
-	UGameInstance* GameInstance = nullptr;
-	UWorld* World = nullptr;
 	FRandomStream Layout{20241227};
 };
 

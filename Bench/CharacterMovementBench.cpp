@@ -1,11 +1,8 @@
-#include "Components/BoxComponent.h"
+#include "BenchWorld.h"
 #include "CoreGlobals.h"
-#include "Engine/GameInstance.h"
-#include "Engine/World.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/Controller.h"
-#include "Props/BP_Wall.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,16 +14,11 @@ constexpr float RoomHalfSize = 2000.0f;
 constexpr int32 StrafePeriod = 45;
 
 // A test level: a floor, four walls round it and a few pillars, with controlled characters spread over it.
-class FWalkingRoom
+class FWalkingRoom : public FBenchWorld
 {
 public:
-	explicit FWalkingRoom(int32 NumCharacters)
+	explicit FWalkingRoom(int32 NumCharacters) : FBenchWorld(TEXT("/Game/Bench/WalkingRoom"))
 	{
-		GameInstance = NewObject<UGameInstance>();
-		World = UWorld::CreateWorld(GameInstance, TEXT("/Game/Bench/WalkingRoom"));
-		GameInstance->SetWorld(World);
-		World->InitializeActorsForPlay();
-		World->BeginPlay();
 		AddBlock(FVector(0, 0, -50), FVector(RoomHalfSize, RoomHalfSize, 50));
 		for (const float Side : {-1.0f, 1.0f})
 		{
@@ -55,15 +47,6 @@ public:
 			Characters.Add(Character);
 		}
 	}
-	~FWalkingRoom()
-	{
-		World->TearDown(EEndPlayReason::Quit);
-		GameInstance->SetWorld(nullptr);
-		GameInstance->MarkPendingKill();
-		CollectGarbage();
-	}
-	FWalkingRoom(const FWalkingRoom&) = delete;
-	FWalkingRoom& operator=(const FWalkingRoom&) = delete;
 
 	// Forward, and sideways one way then the other, as a player strafes; every few periods a jump.
 	void StepFrame()
@@ -84,17 +67,9 @@ public:
 		World->Tick(FrameStep);
 	}
 
-	UGameInstance* GameInstance = nullptr;
-	UWorld* World = nullptr;
 	TArray<ACharacter*> Characters;
 
 private:
-	void AddBlock(const FVector& Center, const FVector& Extent)
-	{
-		ABP_Wall* Block = World->SpawnActor<ABP_Wall>(ABP_Wall::StaticClass(), Center);
-		Block->GetWall()->SetBoxExtent(Extent);
-	}
-
 	int32 Frame = 0;
 };
 

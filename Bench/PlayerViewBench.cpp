@@ -1,12 +1,9 @@
+#include "BenchWorld.h"
 #include "Blueprints/BP_KRAGCharacter.h"
-#include "Components/BoxComponent.h"
 #include "CoreGlobals.h"
-#include "Engine/GameInstance.h"
-#include "Engine/World.h"
 #include "Floors/PickupBase.h"
 #include "Framework/KRAGPlayerController.h"
 #include "GameFramework/CharacterMovementComponent.h"
-#include "Props/BP_Wall.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,22 +24,15 @@ constexpr float FrameStep = 1.0f / 60.0f;
 void PlayerViewFrame(benchmark::State& State)
 {
 	const int32 NumProps = static_cast<int32>(State.range(0));
-	UGameInstance* GameInstance = NewObject<UGameInstance>();
-	UWorld* World = UWorld::CreateWorld(GameInstance, TEXT("/Game/Bench/PlayerView"));
-	GameInstance->SetWorld(World);
-	World->InitializeActorsForPlay();
-	World->BeginPlay();
-	World->SpawnActor<ABP_Wall>(ABP_Wall::StaticClass(), FVector(0, 0, -50))
-	    ->GetWall()
-	    ->SetBoxExtent(FVector(4000, 4000, 50));
+	const FBenchWorld Bench(TEXT("/Game/Bench/PlayerView"));
+	UWorld* World = Bench.World;
+	Bench.AddBlock(FVector(0, 0, -50), FVector(4000, 4000, 50));
 	for (int32 Index = 0; Index < NumProps; ++Index)
 	{
 		const float Along = 100.0f + 40.0f * static_cast<float>(Index % 20);
 		const float Across = -400.0f + 80.0f * static_cast<float>(Index / 20 % 10);
 		World->SpawnActor<ABenchPickup>(ABenchPickup::StaticClass(), FVector(Along, Across, 160.0f));
-		World->SpawnActor<ABP_Wall>(ABP_Wall::StaticClass(), FVector(Along + 20.0f, Across + 40.0f, 40.0f))
-		    ->GetWall()
-		    ->SetBoxExtent(FVector(15, 15, 40));
+		Bench.AddBlock(FVector(Along + 20.0f, Across + 40.0f, 40.0f), FVector(15, 15, 40));
 	}
 	AKRAGCharacterBase* Player =
 	    World->SpawnActor<ABP_KRAGCharacter>(ABP_KRAGCharacter::StaticClass(), FVector(-200, 0, 92));
@@ -69,10 +59,6 @@ void PlayerViewFrame(benchmark::State& State)
 		++Frame;
 	}
 	State.counters["focused"] = Player->GetFocusedPickup() ? 1.0 : 0.0;
-	World->TearDown(EEndPlayReason::Quit);
-	GameInstance->SetWorld(nullptr);
-	GameInstance->MarkPendingKill();
-	CollectGarbage();
 }
 BENCHMARK(PlayerViewFrame)->Arg(0)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 } // namespace

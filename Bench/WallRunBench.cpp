@@ -1,12 +1,9 @@
-#include "Components/BoxComponent.h"
+#include "BenchWorld.h"
 #include "Components/CapsuleComponent.h"
 #include "CoreGlobals.h"
-#include "Engine/GameInstance.h"
-#include "Engine/World.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/Controller.h"
 #include "Player/KRAGCharMovementComponent.h"
-#include "Props/BP_Wall.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,16 +28,11 @@ constexpr float WallHalfLength = 50000.0f;
 constexpr float WallFaceY = 500.0f;
 
 // A floor, a long wall along X with pillars standing near it, and one player running along the wall.
-class FWallRunRoom
+class FWallRunRoom : public FBenchWorld
 {
 public:
-	FWallRunRoom()
+	FWallRunRoom() : FBenchWorld(TEXT("/Game/Bench/WallRunRoom"))
 	{
-		GameInstance = NewObject<UGameInstance>();
-		World = UWorld::CreateWorld(GameInstance, TEXT("/Game/Bench/WallRunRoom"));
-		GameInstance->SetWorld(World);
-		World->InitializeActorsForPlay();
-		World->BeginPlay();
 		AddBlock(FVector(0, 0, -50), FVector(WallHalfLength, 2000, 50));
 		AddBlock(FVector(0, WallFaceY + 20.0f, 500), FVector(WallHalfLength, 20, 500));
 		for (int32 Pillar = 0; Pillar < 64; ++Pillar)
@@ -55,15 +47,6 @@ public:
 		Movement = Cast<UKRAGCharMovementComponent>(Runner->GetCharacterMovement());
 		Restart();
 	}
-	~FWallRunRoom()
-	{
-		World->TearDown(EEndPlayReason::Quit);
-		GameInstance->SetWorld(nullptr);
-		GameInstance->MarkPendingKill();
-		CollectGarbage();
-	}
-	FWallRunRoom(const FWallRunRoom&) = delete;
-	FWallRunRoom& operator=(const FWallRunRoom&) = delete;
 
 	// Against the wall near its start, running.
 	void Restart()
@@ -91,18 +74,9 @@ public:
 		World->Tick(FrameStep);
 	}
 
-	UGameInstance* GameInstance = nullptr;
-	UWorld* World = nullptr;
 	ABenchWallRunner* Runner = nullptr;
 	UKRAGCharMovementComponent* Movement = nullptr;
 	int32 Restarts = 0;
-
-private:
-	void AddBlock(const FVector& Center, const FVector& Extent)
-	{
-		ABP_Wall* Block = World->SpawnActor<ABP_Wall>(ABP_Wall::StaticClass(), Center);
-		Block->GetWall()->SetBoxExtent(Extent);
-	}
 };
 
 // One frame of a wall run: the custom mode's wall sweep, its velocity and its move along the wall.
