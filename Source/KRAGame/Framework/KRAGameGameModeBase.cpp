@@ -5,7 +5,9 @@
 #include "Framework/KRAGGameInstance.h"
 #include "Framework/KRAGPlayerController.h"
 #include "Framework/KRAGSaveGame.h"
+#include "Framework/MusicPlayerComponent.h"
 #include "Framework/RandomUtils.h"
+#include "Framework/StatManagerComponent.h"
 #include "Guns/GunGenManagerComponent.h"
 #include "KRAGame.h"
 #include "Kismet/GameplayStatics.h"
@@ -17,6 +19,9 @@ AKRAGameGameModeBase::AKRAGameGameModeBase()
 {
 	DifficultyManager = CreateDefaultSubobject<UDifficultyManagerComponent>(TEXT("DifficultyManager"));
 	GunGenManager = CreateDefaultSubobject<UGunGenManagerComponent>(TEXT("GunGenManager"));
+	StatManager = CreateDefaultSubobject<UStatManagerComponent>(TEXT("StatManager"));
+	MusicPlayer = CreateDefaultSubobject<UMusicPlayerComponent>(TEXT("MusicPlayer"));
+	SetRootComponent(MusicPlayer.Get());
 	DefaultPawnClass = AKRAGCharacterBase::StaticClass();
 	PlayerControllerClass = AKRAGPlayerController::StaticClass();
 }

@@ -10,6 +10,8 @@ class UGunGenManagerComponent;
 class UHighScoresDataAsset;
 class UKRAGGameInstance;
 class UMaterialFunctionMaterialLayerBlend;
+class UMusicPlayerComponent;
+class UStatManagerComponent;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnLevelLightsToggled, bool, bLightsOn);
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnEnemyEvent, TWeakObjectPtr<ABaseEnemy>);
@@ -38,6 +40,8 @@ public:
 
 	UDifficultyManagerComponent* GetDifficultyManager() const { return DifficultyManager.Get(); }
 	UGunGenManagerComponent* GetGunGenManager() const { return GunGenManager.Get(); }
+	UStatManagerComponent* GetStatManager() const { return StatManager.Get(); }
+	UMusicPlayerComponent* GetMusicPlayer() const { return MusicPlayer.Get(); }
 	float GetScoreMultiplier() const { return ScoreMultiplier; }
 	void SetScoreMultiplier(float InScoreMultiplier) { ScoreMultiplier = InScoreMultiplier; }
 	const FLinearColor& GetLevelLightColor() const { return LevelLightColor; }
@@ -102,6 +106,12 @@ private:
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Instanced)
 	TObjectPtr<UGunGenManagerComponent> GunGenManager;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Instanced)
+	TObjectPtr<UStatManagerComponent> StatManager;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Instanced)
+	TObjectPtr<UMusicPlayerComponent> MusicPlayer;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
 	float ScoreMultiplier = 1.0f;

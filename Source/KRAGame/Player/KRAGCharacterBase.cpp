@@ -209,16 +209,7 @@ void AKRAGCharacterBase::BeginPlay()
 		}
 	}
 
-	const UWorld* World = GetWorld();
-	if (UKRAGGameInstance* GameInstance = World ? Cast<UKRAGGameInstance>(World->GetGameInstance()) : nullptr)
-	{
-		GameInstance->OnSaving.AddUObject(this, &AKRAGCharacterBase::WriteSaveData);
-		GameInstance->OnLoaded.AddUObject(this, &AKRAGCharacterBase::ReadSaveData);
-		if (GameInstance->bStateLoaded)
-		{
-			ReadSaveData(GameInstance);
-		}
-	}
+	UKRAGGameInstance::BindRunStateCarrier(*this);
 	HealthComponent->OnDamaged.AddUObject(this, &AKRAGCharacterBase::HandleDamaged);
 	if (!bGunsRestored)
 	{
