@@ -59,13 +59,6 @@ void AProcGenDoor::BeginPlay()
 	Super::BeginPlay();
 }
 
-void AProcGenDoor::SetSounds(USoundBase* InOpenSound, USoundBase* InCloseSound, USoundAttenuation* InAttenuation)
-{
-	OpenSound = InOpenSound;
-	CloseSound = InCloseSound;
-	AttenuationSettings = InAttenuation;
-}
-
 void AProcGenDoor::SetIsOpen(EProcGenDoorState NewState)
 {
 	// Equal states end the mirroring between the two doors of a pair.

@@ -59,7 +59,6 @@ public:
 	UBoxComponent* GetEntrywayTriggerBox() const { return EntrywayTriggerBox.Get(); }
 	UStaticMeshComponent* GetDoorMesh() const { return DoorMesh.Get(); }
 	UArrowComponent* GetForwardArrow() const { return ForwardArrow.Get(); }
-	void SetSounds(USoundBase* InOpenSound, USoundBase* InCloseSound, USoundAttenuation* InAttenuation);
 
 	TWeakObjectPtr<AProcGenRoom> Room;
 	TWeakObjectPtr<AProcGenDoor> PairedDoor;
@@ -90,6 +89,15 @@ protected:
 	UFUNCTION(BlueprintCallable)
 	void OnClosedComplete();
 
+	UPROPERTY(EditAnywhere, Transient)
+	TObjectPtr<USoundBase> OpenSound;
+	UPROPERTY(EditAnywhere, Transient)
+	TObjectPtr<USoundBase> CloseSound;
+	UPROPERTY(EditAnywhere, Transient)
+	TObjectPtr<USoundAttenuation> AttenuationSettings;
+	UPROPERTY(EditAnywhere)
+	float PitchMultiplierDelta = 0.08f;
+
 private:
 	UFUNCTION()
 	void HandleEntrywayTriggerBoxComponentBeginOverlap(UPrimitiveComponent* OverlappedComponent, AActor* OtherActor,
@@ -114,12 +122,4 @@ private:
 	TObjectPtr<UArrowComponent> ForwardArrow;
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
 	EProcGenDoorUseCase UseCase = EProcGenDoorUseCase::EnterOrExit;
-	UPROPERTY(EditAnywhere, Transient)
-	TObjectPtr<USoundBase> OpenSound;
-	UPROPERTY(EditAnywhere, Transient)
-	TObjectPtr<USoundBase> CloseSound;
-	UPROPERTY(EditAnywhere, Transient)
-	TObjectPtr<USoundAttenuation> AttenuationSettings;
-	UPROPERTY(EditAnywhere)
-	float PitchMultiplierDelta = 0.08f;
 };
