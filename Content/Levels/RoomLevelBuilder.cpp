@@ -1,6 +1,7 @@
 #include "Levels/RoomLevelBuilder.h"
 
 #include "Components/BoxComponent.h"
+#include "Floors/BP_ProcGenDoor.h"
 #include "Floors/ProcGenRoom.h"
 #include "Props/BP_Wall.h"
 
@@ -19,7 +20,7 @@ AProcGenDoor* AddDoor(FLevelBuilder& Builder, AProcGenRoom& Room, const FVector2
                       EProcGenDoorUseCase UseCase)
 {
 	AProcGenDoor* Door = Builder.Place<AProcGenDoor>(
-	    AProcGenDoor::StaticClass(),
+	    ABP_ProcGenDoor::StaticClass(),
 	    FTransform(FRotator(0.0f, Yaw, 0.0f), FVector(Location.X, Location.Y, DoorCentreHeight)));
 	Door->SetUseCase(UseCase);
 	Door->AttachToActor(&Room, FAttachmentTransformRules::KeepWorldTransform);

@@ -35,12 +35,9 @@ FString FLevelRegistry::ResolvePackagePath(const FString& NameOrPath) const
 	{
 		return NameOrPath;
 	}
-	// Package names do not depend on letter case.
-	const FString ShortNameSuffix = FString(TEXT("/")) + NameOrPath;
 	for (const auto& Entry : Factories)
 	{
-		if (Entry.Key.Equals(NameOrPath, ESearchCase::IgnoreCase) ||
-		    Entry.Key.EndsWith(ShortNameSuffix, ESearchCase::IgnoreCase))
+		if (Entry.Key.EndsWith(FString(TEXT("/")) + NameOrPath))
 		{
 			return Entry.Key;
 		}

@@ -77,6 +77,7 @@ void ULevelStreaming::MakeVisible()
 	{
 		CurrentState = ECurrentState::LoadedVisible;
 	}
+	FWorldDelegates::LevelAddedToWorld.Broadcast(Level, World);
 }
 
 void ULevelStreaming::BeginUnload()

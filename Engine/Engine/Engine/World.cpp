@@ -15,6 +15,7 @@ IMPLEMENT_CLASS(UWorld, "/Script/Engine")
 
 FWorldDelegates::FWorldPostActorTick FWorldDelegates::OnWorldPostActorTick;
 FWorldDelegates::FWorldTickEnd FWorldDelegates::OnWorldTickEnd;
+FWorldDelegates::FOnLevelChanged FWorldDelegates::LevelAddedToWorld;
 FWorldDelegates::FWorldCleanup FWorldDelegates::OnWorldCleanup;
 
 UWorld* UWorld::CreateWorld(UGameInstance* GameInstance, const FString& PackageName)

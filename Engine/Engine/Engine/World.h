@@ -272,6 +272,9 @@ struct FWorldDelegates
 	// widgets tick here, so a level shown this frame is in place when they look at it.
 	DECLARE_MULTICAST_DELEGATE_TwoParams(FWorldTickEnd, UWorld*, float);
 	static FWorldTickEnd OnWorldTickEnd;
+	// A streamed level has been shown, once everything that listened to its showing has run.
+	DECLARE_MULTICAST_DELEGATE_TwoParams(FOnLevelChanged, ULevel*, UWorld*);
+	static FOnLevelChanged LevelAddedToWorld;
 	// During teardown, once every actor has ended play and before anything is freed.
 	DECLARE_MULTICAST_DELEGATE_OneParam(FWorldCleanup, UWorld*);
 	static FWorldCleanup OnWorldCleanup;
