@@ -10,6 +10,7 @@
 #include "Sound/SoundWave.h"
 
 IMPLEMENT_CLASS(AFloorTestDoor, "/Script/KRAGameTests")
+IMPLEMENT_CLASS(AFloorTestRoom, "/Script/KRAGameTests")
 IMPLEMENT_CLASS(UFloorTestResultScreen, "/Script/KRAGameTests")
 IMPLEMENT_CLASS(AFloorTestGameMode, "/Script/KRAGameTests")
 

@@ -35,6 +35,18 @@ protected:
 	void BP_OnClosed() override;
 };
 
+// A room whose swept texts a test sets.
+class AFloorTestRoom : public AProcGenRoom
+{
+	DECLARE_CLASS_BODY(AFloorTestRoom, AProcGenRoom)
+
+public:
+	void SetObjectiveTexts(EProcGenRoomObjective Objective, const TArray<FString>& Texts)
+	{
+		ObjectiveTexts.Add(Objective, FProcGenRoomObjectiveTexts{Texts});
+	}
+};
+
 class UFloorTestResultScreen : public UUserWidget
 {
 	DECLARE_CLASS_BODY(UFloorTestResultScreen, UUserWidget)
