@@ -1,6 +1,7 @@
 #include "Framework/KRAGameGameModeBase.h"
 
 #include "Engine/World.h"
+#include "Floors/ProcGenManagerComponent.h"
 #include "Framework/DifficultyManagerComponent.h"
 #include "Framework/KRAGGameInstance.h"
 #include "Framework/KRAGPlayerController.h"
@@ -18,6 +19,7 @@ IMPLEMENT_ABSTRACT_CLASS(AKRAGameGameModeBase, KRAGAME_PACKAGE)
 AKRAGameGameModeBase::AKRAGameGameModeBase()
 {
 	DifficultyManager = CreateDefaultSubobject<UDifficultyManagerComponent>(TEXT("DifficultyManager"));
+	ProcGenManager = CreateDefaultSubobject<UProcGenManagerComponent>(TEXT("ProcGenManager"));
 	GunGenManager = CreateDefaultSubobject<UGunGenManagerComponent>(TEXT("GunGenManager"));
 	StatManager = CreateDefaultSubobject<UStatManagerComponent>(TEXT("StatManager"));
 	MusicPlayer = CreateDefaultSubobject<UMusicPlayerComponent>(TEXT("MusicPlayer"));
