@@ -100,7 +100,7 @@ TEST_F(KRAGPlayerControllerTest, LookInputFollowsTheSensitivityAndInversionOfThe
 	std::filesystem::create_directories(File.parent_path());
 	std::ofstream(File) << "[/Script/KRAGame.KRAGGameUserSettings]\n"
 	                       "SavedSettings=(Version=1,Input=(MouseSensitivityYaw=2,MouseSensitivityPitch=3,"
-	                       "bInvertYaw=False,bInvertPitch=True))\n";
+	                       "bInvertYaw=True,bInvertPitch=False))\n";
 	GameUserSettingsClass = UKRAGGameUserSettings::StaticClass();
 	StartLevel();
 	RunFrame();
@@ -114,12 +114,13 @@ TEST_F(KRAGPlayerControllerTest, LookInputFollowsTheSensitivityAndInversionOfThe
 		float Value;
 		FRotator Turn;
 	} Cases[] = {
-	    // The mouse turns at the engine's scales times the user's factor: yaw 2, pitch 3 inverted.
-	    {EKeys::MouseX, 2.0f, FRotator(0.0f, 2.0f * YawScale * 2.0f, 0.0f)},
-	    {EKeys::MouseY, 1.0f, FRotator(-1.0f * PitchScale * -3.0f, 0.0f, 0.0f)},
-	    // The rate axes take the yaw sensitivity as their rate, then go through the controller as the mouse does.
-	    {EKeys::Gamepad_RightX, 1.0f, FRotator(0.0f, 2.0f * Delta * YawScale * 2.0f, 0.0f)},
-	    {EKeys::Gamepad_RightY, 1.0f, FRotator(-1.0f * 2.0f * Delta * PitchScale * -3.0f, 0.0f, 0.0f)},
+	    // The mouse turns at the engine's scales times the user's factor: yaw 2 inverted, pitch 3.
+	    {EKeys::MouseX, 2.0f, FRotator(0.0f, 2.0f * YawScale * -2.0f, 0.0f)},
+	    {EKeys::MouseY, 1.0f, FRotator(-1.0f * PitchScale * 3.0f, 0.0f, 0.0f)},
+	    // The rate axes take the inverted yaw sensitivity as their rate, then go through the controller as the
+	    // mouse does.
+	    {EKeys::Gamepad_RightX, 1.0f, FRotator(0.0f, -2.0f * Delta * YawScale * -2.0f, 0.0f)},
+	    {EKeys::Gamepad_RightY, 1.0f, FRotator(-1.0f * -2.0f * Delta * PitchScale * 3.0f, 0.0f, 0.0f)},
 	};
 	for (const auto& Case : Cases)
 	{

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace
 {
@@ -215,8 +216,22 @@ TEST_F(GameUserSettingsTest, ApplyingPutsTheSettingsInEffectAndClearsDirty)
 	EXPECT_EQ(GSystemResolution.ResY, 600);
 	EXPECT_EQ(GSystemResolution.WindowMode, EWindowMode::WindowedFullscreen);
 	EXPECT_FALSE(Settings->IsDirty());
-	Settings->SetVSyncEnabled(false);
-	EXPECT_TRUE(Settings->IsDirty());
+
+	// Each part of the video mode on its own differs from the mode in effect until a reset.
+	Settings->ConfirmVideoMode();
+	const std::function<void()> Changes[] = {
+	    [Settings] { Settings->SetVSyncEnabled(false); },
+	    [Settings] { Settings->SetScreenResolution(FIntPoint(800, 601)); },
+	    [Settings] { Settings->SetScreenResolution(FIntPoint(801, 600)); },
+	    [Settings] { Settings->SetFullscreenMode(EWindowMode::Windowed); },
+	};
+	for (const std::function<void()>& Change : Changes)
+	{
+		Change();
+		EXPECT_TRUE(Settings->IsDirty());
+		Settings->ResetToCurrentSettings();
+		EXPECT_FALSE(Settings->IsDirty());
+	}
 }
 
 TEST_F(GameUserSettingsTest, AResetReturnsToTheConfirmedModeAndTheLevelsInEffect)
