@@ -1,30 +1,12 @@
 #include "Framework/KRAGGameUserSettings.h"
-#include "Engine/GameEngine.h"
-#include "Misc/ConfigCacheIni.h"
 #include "Sound/SoundClass.h"
-#include "Support/TemporarySavedDirectory.h"
+#include "Support/UserSettingsFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 #include <functional>
 
 namespace
 {
 const std::string SectionLine = "[/Script/KRAGame.KRAGGameUserSettings]\n";
-
-void WriteText(const std::filesystem::path& Path, const std::string& Text)
-{
-	std::filesystem::create_directories(Path.parent_path());
-	std::ofstream(Path, std::ios::binary) << Text;
-}
-
-std::string ReadText(const std::filesystem::path& Path)
-{
-	std::ifstream Stream(Path, std::ios::binary);
-	return std::string(std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>());
-}
 
 void ExpectSameRecord(const FKRAGSettings& Actual, const FKRAGSettings& Expected)
 {
@@ -46,25 +28,13 @@ FKRAGSettings EditedRecord()
 }
 } // namespace
 
-// The game's settings object with an engine to hold the frame-rate limit, in a fresh saved-data directory; the
-// three sound classes are the content's, and go back to full volume afterwards.
-class KRAGGameUserSettingsTest : public ::testing::Test
+// The game's settings; the three sound classes are the content's, and go back to full volume afterwards.
+class KRAGGameUserSettingsTest : public FUserSettingsFixture
 {
 protected:
-	KRAGGameUserSettingsTest() : SavedDirectory(::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
-
-	void SetUp() override
-	{
-		GSystemResolution = FSystemResolution();
-		Scalability::SetQualityLevels(Scalability::FQualityLevels());
-		GEngine = NewObject<UGameEngine>();
-	}
 	void TearDown() override
 	{
-		GEngine = nullptr;
-		GSystemResolution = FSystemResolution();
-		Scalability::SetQualityLevels(Scalability::FQualityLevels());
-		GConfig->UnloadFile(GGameUserSettingsIni);
+		FUserSettingsFixture::TearDown();
 		for (USoundClass* SoundClass : SoundClasses(*NewObject<UKRAGGameUserSettings>()))
 		{
 			SoundClass->Properties.Volume = 1.0f;
@@ -73,9 +43,7 @@ protected:
 
 	static UKRAGGameUserSettings* LoadedSettings()
 	{
-		UKRAGGameUserSettings* Settings = NewObject<UKRAGGameUserSettings>();
-		Settings->LoadSettings();
-		return Settings;
+		return FUserSettingsFixture::LoadedSettings<UKRAGGameUserSettings>();
 	}
 	// Loaded and applied, so that live and saved agree and the engine runs the applied video mode.
 	static UKRAGGameUserSettings* AppliedSettings()
@@ -92,11 +60,8 @@ protected:
 
 	void WriteSavedSettings(const std::string& Record) const
 	{
-		WriteText(SettingsFile(), SectionLine + "SavedSettings=" + Record + "\n");
+		WriteTextFile(SettingsFile(), SectionLine + "SavedSettings=" + Record + "\n");
 	}
-	std::filesystem::path SettingsFile() const { return SavedDirectory.GetPath() / "Config" / "GameUserSettings.ini"; }
-
-	FTemporarySavedDirectory SavedDirectory;
 };
 
 TEST_F(KRAGGameUserSettingsTest, TheConstructorLoadsTheThreeBusesOfTheContent)
@@ -132,7 +97,7 @@ TEST_F(KRAGGameUserSettingsTest, ARecordOfVersionZeroGetsVSyncAndNoFrameLimitOnc
 		std::filesystem::remove_all(SettingsFile().parent_path());
 		if (!Case.File.empty())
 		{
-			WriteText(SettingsFile(), Case.File);
+			WriteTextFile(SettingsFile(), Case.File);
 		}
 		UKRAGGameUserSettings* Settings = LoadedSettings();
 		const int32 LoadedVersion = Settings->GetSavedSettings().Version;
@@ -212,9 +177,9 @@ TEST_F(KRAGGameUserSettingsTest, EachOfTheThirteenValuesMakesTheSettingsDirtyPas
 		EXPECT_FALSE(Settings->IsDirty());
 	}
 	// The frame-rate limit against the engine's, by the same tolerance.
-	Settings->SetFrameRateLimit(GEngine->GetMaxFPS() + 1.e-9f);
+	Settings->SetFrameRateLimit(Engine->GetMaxFPS() + 1.e-9f);
 	EXPECT_FALSE(Settings->IsDirty());
-	Settings->SetFrameRateLimit(GEngine->GetMaxFPS() + 1.e-7f);
+	Settings->SetFrameRateLimit(Engine->GetMaxFPS() + 1.e-7f);
 	EXPECT_TRUE(Settings->IsDirty());
 }
 
@@ -330,7 +295,7 @@ TEST_F(KRAGGameUserSettingsTest, TheRecordRoundTripsThroughTheFileOnDisk)
 	UKRAGGameUserSettings* Settings = AppliedSettings();
 	Settings->LiveSettings = EditedRecord();
 	ASSERT_TRUE(Settings->ApplySettings(false));
-	const std::string Text = ReadText(SettingsFile());
+	const std::string Text = ReadTextFile(SettingsFile());
 	EXPECT_NE(Text.find("\nSavedSettings=(Version=1,Audio=(MasterVolume=0.25,SFXVolume=0.5,MusicVolume=0.75),"
 	                    "Input=(MouseSensitivityYaw=2.5,MouseSensitivityPitch=0.125,bInvertYaw=True,bInvertPitch=True),"
 	                    "Gameplay=(StrafeLeanScalar=0,bGunCentered=True,bAutoPickup=True),"

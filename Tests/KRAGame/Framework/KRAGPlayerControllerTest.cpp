@@ -2,9 +2,7 @@
 #include "Input/InputCoreTypes.h"
 #include "KRAGame/Player/CharacterTestWorld.h"
 #include "Math/RotationMatrix.h"
-
-#include <filesystem>
-#include <fstream>
+#include "Support/UserSettingsFixture.h"
 
 class KRAGPlayerControllerTest : public FCharacterTestWorld
 {
@@ -97,10 +95,9 @@ TEST_F(KRAGPlayerControllerTest, ViewOffsetRidesOnTheAimAndNeverBuildsUpInIt)
 TEST_F(KRAGPlayerControllerTest, LookInputFollowsTheSensitivityAndInversionOfTheSettingsFile)
 {
 	const std::filesystem::path File = SavedDirectory.GetPath() / "Config" / "GameUserSettings.ini";
-	std::filesystem::create_directories(File.parent_path());
-	std::ofstream(File) << "[/Script/KRAGame.KRAGGameUserSettings]\n"
-	                       "SavedSettings=(Version=1,Input=(MouseSensitivityYaw=2,MouseSensitivityPitch=3,"
-	                       "bInvertYaw=True,bInvertPitch=False))\n";
+	WriteTextFile(File, "[/Script/KRAGame.KRAGGameUserSettings]\n"
+	                    "SavedSettings=(Version=1,Input=(MouseSensitivityYaw=2,MouseSensitivityPitch=3,"
+	                    "bInvertYaw=True,bInvertPitch=False))\n");
 	GameUserSettingsClass = UKRAGGameUserSettings::StaticClass();
 	StartLevel();
 	RunFrame();

@@ -4,10 +4,7 @@
 #include "Framework/KRAGGameUserSettings.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "Guns/GunComponent.h"
-#include "Misc/ConfigCacheIni.h"
-
-#include <filesystem>
-#include <fstream>
+#include "Support/UserSettingsFixture.h"
 
 namespace
 {
@@ -32,8 +29,7 @@ protected:
 	void WriteSettingsFile(const std::string& Text) const
 	{
 		std::filesystem::remove_all(SettingsFile());
-		std::filesystem::create_directories(SettingsFile().parent_path());
-		std::ofstream(SettingsFile(), std::ios::binary) << Text;
+		WriteTextFile(SettingsFile(), Text);
 	}
 	std::filesystem::path SettingsFile() const { return SavedDirectory.GetPath() / "Config" / "GameUserSettings.ini"; }
 	static UKRAGGameUserSettings* Settings() { return UKRAGGameUserSettings::Get(); }

@@ -4,28 +4,12 @@
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 #include "Support/ScopedFileSizeLimit.h"
-#include "Support/TemporarySavedDirectory.h"
+#include "Support/UserSettingsFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 #include <functional>
 
 namespace
 {
-std::string ReadText(const std::filesystem::path& Path)
-{
-	std::ifstream Stream(Path, std::ios::binary);
-	return std::string(std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>());
-}
-
-void WriteText(const std::filesystem::path& Path, const std::string& Text)
-{
-	std::filesystem::create_directories(Path.parent_path());
-	std::ofstream(Path, std::ios::binary) << Text;
-}
-
 void ExpectSameVideoSettings(const UGameUserSettings& Actual, const UGameUserSettings& Expected)
 {
 	EXPECT_EQ(Actual.GetScreenResolution(), Expected.GetScreenResolution());
@@ -37,34 +21,10 @@ void ExpectSameVideoSettings(const UGameUserSettings& Actual, const UGameUserSet
 }
 } // namespace
 
-// The engine's settings object with an engine to hold the frame-rate limit, in a fresh saved-data directory, with
-// the video mode and the quality levels in effect back at their start-up values.
-class GameUserSettingsTest : public ::testing::Test
+class GameUserSettingsTest : public FUserSettingsFixture
 {
 protected:
-	GameUserSettingsTest() : SavedDirectory(::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
-
-	void SetUp() override
-	{
-		GSystemResolution = FSystemResolution();
-		Scalability::SetQualityLevels(Scalability::FQualityLevels());
-		Engine = NewObject<UGameEngine>();
-		GEngine = Engine;
-	}
-	void TearDown() override
-	{
-		GEngine = nullptr;
-		GSystemResolution = FSystemResolution();
-		Scalability::SetQualityLevels(Scalability::FQualityLevels());
-		GConfig->UnloadFile(GGameUserSettingsIni);
-	}
-
-	static UGameUserSettings* LoadedSettings()
-	{
-		UGameUserSettings* Settings = NewObject<UGameUserSettings>();
-		Settings->LoadSettings();
-		return Settings;
-	}
+	static UGameUserSettings* LoadedSettings() { return FUserSettingsFixture::LoadedSettings<UGameUserSettings>(); }
 
 	// Every value away from its default.
 	static UGameUserSettings* EditedSettings()
@@ -83,11 +43,6 @@ protected:
 		Settings->SetShadingQuality(4);
 		return Settings;
 	}
-
-	std::filesystem::path SettingsFile() const { return SavedDirectory.GetPath() / "Config" / "GameUserSettings.ini"; }
-
-	FTemporarySavedDirectory SavedDirectory;
-	UGameEngine* Engine = nullptr;
 };
 
 TEST_F(GameUserSettingsTest, EveryValueRoundTripsThroughTheFileUnderTheClassSection)
@@ -95,7 +50,7 @@ TEST_F(GameUserSettingsTest, EveryValueRoundTripsThroughTheFileUnderTheClassSect
 	UGameUserSettings* Saved = EditedSettings();
 	ASSERT_TRUE(Saved->SaveSettings());
 	EXPECT_EQ(UGameUserSettings::GetSettingsFilePath().ToStdString(), SettingsFile().string());
-	const std::string Text = ReadText(SettingsFile());
+	const std::string Text = ReadTextFile(SettingsFile());
 	EXPECT_EQ(Text.rfind("[/Script/Engine.GameUserSettings]\n", 0), 0u) << Text;
 	EXPECT_NE(Text.find("\nFrameRateLimit=144\n"), std::string::npos) << Text;
 	EXPECT_NE(Text.find("\nsg.ShadowQuality=0\n"), std::string::npos) << Text;
@@ -139,7 +94,7 @@ TEST_F(GameUserSettingsTest, UnreadableOrMissingValuesKeepTheirDefaultsAndNothin
 		std::filesystem::remove_all(SettingsFile().parent_path());
 		if (!Case.File.empty())
 		{
-			WriteText(SettingsFile(), Case.File);
+			WriteTextFile(SettingsFile(), Case.File);
 		}
 		UGameUserSettings* Settings = LoadedSettings();
 		Settings->ValidateSettings();
@@ -152,7 +107,7 @@ TEST_F(GameUserSettingsTest, UnreadableOrMissingValuesKeepTheirDefaultsAndNothin
 
 TEST_F(GameUserSettingsTest, ValuesOfAnotherSettingsVersionAreDropped)
 {
-	WriteText(SettingsFile(), "[/Script/Engine.GameUserSettings]\nVersion=0\nFrameRateLimit=30\nbUseVSync=True\n");
+	WriteTextFile(SettingsFile(), "[/Script/Engine.GameUserSettings]\nVersion=0\nFrameRateLimit=30\nbUseVSync=True\n");
 	UGameUserSettings* Settings = LoadedSettings();
 	EXPECT_EQ(Settings->GetFrameRateLimit(), 30.0f);
 	Settings->ValidateSettings();
@@ -164,7 +119,7 @@ TEST_F(GameUserSettingsTest, AFailedWriteReportsItselfAndKeepsThePreviousFile)
 {
 	UGameUserSettings* Settings = EditedSettings();
 	ASSERT_TRUE(Settings->SaveSettings());
-	const std::string Previous = ReadText(SettingsFile());
+	const std::string Previous = ReadTextFile(SettingsFile());
 	Settings->SetFrameRateLimit(60.0f);
 
 	// A file-size limit binds the superuser too: the write fails part-way.
@@ -173,13 +128,13 @@ TEST_F(GameUserSettingsTest, AFailedWriteReportsItselfAndKeepsThePreviousFile)
 		EXPECT_FALSE(Settings->SaveSettings());
 		EXPECT_FALSE(Settings->ApplySettings(false));
 	}
-	EXPECT_EQ(ReadText(SettingsFile()), Previous);
+	EXPECT_EQ(ReadTextFile(SettingsFile()), Previous);
 	EXPECT_EQ(std::distance(std::filesystem::directory_iterator(SettingsFile().parent_path()),
 	                        std::filesystem::directory_iterator()),
 	          1);
 
 	// A saved-data directory under a regular file cannot be made.
-	WriteText(SavedDirectory.GetPath() / "File", "x");
+	WriteTextFile(SavedDirectory.GetPath() / "File", "x");
 	FPaths::SetProjectSavedDir(FString((SavedDirectory.GetPath() / "File" / "Saved").string()));
 	EXPECT_FALSE(Settings->SaveSettings());
 	FPaths::SetProjectSavedDir(FString(SavedDirectory.GetPath().string()));
