@@ -174,6 +174,11 @@ UGunComponent* AKRAGCharacterBase::CreateGun(const TCHAR* Name, bool bPrimary)
 AKRAGCharacterBase::~AKRAGCharacterBase()
 {
 	FViewport::ViewportResizedEvent.RemoveAll(this);
+	// The settings outlive every level's player.
+	if (UKRAGGameUserSettings* const Settings = UKRAGGameUserSettings::Get())
+	{
+		Settings->OnSettingsApplied.RemoveAll(this);
+	}
 }
 
 void AKRAGCharacterBase::BeginPlay()
