@@ -14,6 +14,7 @@ class FAudioDevice;
 class FTimerManager;
 class UGameInstance;
 class ULevel;
+class UNavigationSystemBase;
 class UPrimitiveComponent;
 struct FHitResult;
 
@@ -215,6 +216,8 @@ public:
 	                               FCollisionObjectQueryParams::DefaultObjectQueryParam) const;
 	// The collision scene of this world, made on first use.
 	FPhysicsScene* GetPhysicsScene() const;
+	// The navigation system made with the world, or none when no navigation module is linked.
+	UNavigationSystemBase* GetNavigationSystem() const { return NavigationSystem.Get(); }
 
 private:
 	void RunTickGroups(float DeltaSeconds);
@@ -226,6 +229,7 @@ private:
 	TArray<ULevel*> Levels;
 	TObjectPtr<AGameModeBase> AuthorityGameMode;
 	TObjectPtr<AWorldSettings> WorldSettings;
+	TObjectPtr<UNavigationSystemBase> NavigationSystem;
 	FString MapName;
 	FString PackageName;
 	double TimeSeconds = 0.0;
