@@ -8,7 +8,7 @@ struct FNavMeshBuildSettings
 	// The tile side in world units.
 	float GetTileSize() const { return CellSize * static_cast<float>(TileSizeCells); }
 
-	float CellSize = 10.0f;
+	float CellSize = 20.0f;
 	float CellHeight = 10.0f;
 	int32 TileSizeCells = 64;
 	FNavAgentProperties Agent;

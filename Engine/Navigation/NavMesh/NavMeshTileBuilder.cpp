@@ -356,8 +356,8 @@ FNavMeshTileData NavMeshTileBuilder::BuildTile(const FNavMeshBuildSettings& Sett
 	TRecastPtr<rcContourSet> Contours(rcAllocContourSet());
 	TRecastPtr<rcPolyMesh> Polygons(rcAllocPolyMesh());
 	TRecastPtr<rcPolyMeshDetail> Detail(rcAllocPolyMeshDetail());
-	if (!Field || !Contours || !Polygons || !Detail || !rcBuildDistanceField(&Context, *Field) ||
-	    !rcBuildRegions(&Context, *Field, Config.borderSize, Config.minRegionArea, Config.mergeRegionArea) ||
+	if (!Field || !Contours || !Polygons || !Detail ||
+	    !rcBuildLayerRegions(&Context, *Field, Config.borderSize, Config.minRegionArea) ||
 	    !rcBuildContours(&Context, *Field, Config.maxSimplificationError, Config.maxEdgeLen, *Contours) ||
 	    Contours->nconts == 0 || !rcBuildPolyMesh(&Context, *Contours, Config.maxVertsPerPoly, *Polygons) ||
 	    Polygons->npolys == 0 ||

@@ -192,3 +192,19 @@ TEST(NavigationSystemTest, CharactersAndVolumesAreNotBuiltIntoTheMesh)
 	EXPECT_FALSE(AffectsNavigation(GetDefault<ACharacter>()->GetCapsuleComponent()));
 	EXPECT_FALSE(AffectsNavigation(Room.Bounds->GetBrushComponent()));
 }
+
+TEST(NavigationSystemTest, TheMeshEndsWhereTheBoundsEnd)
+{
+	FNavigationTestRoom Room;
+	// Bounds over the west half of the room only, ending inside a tile.
+	Room.Bounds->SetActorLocation(FVector(-550.0f, 0.0f, 100.0f));
+	Room.Bounds->GetBrushComponent()->SetBoxExtent(FVector(550.0f, 1100.0f, 150.0f));
+	Room.GetNavSys()->OnNavigationBoundsUpdated(Room.Bounds);
+	FNavLocation Projected;
+	EXPECT_TRUE(Room.GetNavSys()->ProjectPointToNavigation(FVector(-600.0f, -600.0f, 88.0f), Projected));
+	EXPECT_FALSE(Room.GetNavSys()->ProjectPointToNavigation(FVector(600.0f, -600.0f, 88.0f), Projected));
+	const FNavPathSharedPtr Path = UNavigationSystemV1::FindPathToLocationSynchronously(
+	    Room.GetWorld(), FVector(-600.0f, -600.0f, 88.0f), FVector(-50.0f, -600.0f, 88.0f));
+	ASSERT_TRUE(Path);
+	EXPECT_LE(Path->GetEndLocation().X, 0.0f);
+}
