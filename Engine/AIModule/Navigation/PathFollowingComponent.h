@@ -6,6 +6,8 @@
 
 class AAIController;
 class APawn;
+class UCapsuleComponent;
+class UCharacterMovementComponent;
 class UPawnMovementComponent;
 
 namespace EPathFollowingStatus
@@ -80,6 +82,7 @@ public:
 	const FNavPathSharedPtr& GetPath() const { return Path; }
 	int32 GetCurrentPathIndex() const { return MoveSegmentIndex; }
 
+	void OnRegister() override;
 	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 	void EndPlay(EEndPlayReason::Type EndPlayReason) override;
 
@@ -99,6 +102,7 @@ protected:
 	AAIController* GetAIOwner() const;
 	APawn* GetPawn() const;
 	UPawnMovementComponent* GetPawnMovement() const;
+	UCharacterMovementComponent* GetPawnCharacterMovement() const;
 	// The pawn's feet and its capsule's size.
 	FVector GetPawnFeetLocation() const;
 	void GetPawnCollision(float& OutRadius, float& OutHalfHeight) const;
@@ -121,6 +125,16 @@ protected:
 	int32 MoveSegmentIndex = 0;
 
 private:
+	// The pawn's parts the following reads every frame, looked up again only when the pawn changes.
+	struct FPawnParts
+	{
+		TWeakObjectPtr<APawn> Pawn;
+		UPawnMovementComponent* Movement = nullptr;
+		UCharacterMovementComponent* CharacterMovement = nullptr;
+		UCapsuleComponent* Capsule = nullptr;
+	};
+	const FPawnParts& GetPawnParts() const;
+
 	struct FPendingFinish
 	{
 		FAIRequestID RequestID;
@@ -137,6 +151,8 @@ private:
 	EPathFollowingStatus::Type Status = EPathFollowingStatus::Idle;
 	FAIRequestID CurrentRequestId;
 	TArray<FPendingFinish> PendingFinishes;
+	TWeakObjectPtr<AAIController> AIOwner;
+	mutable FPawnParts PawnParts;
 	TArray<FVector> BlockSamples;
 	float NextBlockSampleTime = 0.0f;
 };
