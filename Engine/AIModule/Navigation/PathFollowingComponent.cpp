@@ -54,6 +54,7 @@ FAIRequestID UPathFollowingComponent::RequestMove(const FAIMoveRequest& RequestD
 	EndCurrentMoveLater(EPathFollowingResult::Aborted);
 	Request = RequestData;
 	Path = std::move(InPath);
+	PathGoalLocation = RequestData.GetDestination();
 	MoveSegmentIndex = 0;
 	BlockSamples.Reset();
 	NextBlockSampleTime = GetWorld() ? GetWorld()->GetTimeSeconds() : 0.0f;
@@ -154,10 +155,11 @@ void UPathFollowingComponent::EndPlay(EEndPlayReason::Type EndPlayReason)
 void UPathFollowingComponent::UpdateGoalActor()
 {
 	const AActor* Goal = Request.GetGoalActor();
-	if (!Goal || !Path || FVector::Dist(Goal->GetActorLocation(), Path->GetEndLocation()) <= GoalRepathDistance)
+	if (!Goal || !Path || FVector::Dist(Goal->GetActorLocation(), PathGoalLocation) <= GoalRepathDistance)
 	{
 		return;
 	}
+	PathGoalLocation = Goal->GetActorLocation();
 	const UNavigationSystemV1* NavSys = UNavigationSystemV1::GetCurrent(GetWorld());
 	const FPathFindingResult Found =
 	    NavSys ? NavSys->FindPathSync(FPathFindingQuery{GetPawn()->GetActorLocation(), Goal->GetActorLocation(),

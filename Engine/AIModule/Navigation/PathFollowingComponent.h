@@ -95,7 +95,7 @@ public:
 	int32 BlockDetectionSampleCount = 6;
 	// A walking pawn this far from the path's current stretch has left it.
 	float OffPathDistance = 200.0f;
-	// A goal actor this far from where the path ends gets a new path.
+	// A goal actor this far from where it stood when its path was found gets a new path.
 	float GoalRepathDistance = 100.0f;
 
 protected:
@@ -122,6 +122,8 @@ protected:
 
 	FAIMoveRequest Request;
 	FNavPathSharedPtr Path;
+	// Where the goal stood when the path was found.
+	FVector PathGoalLocation = FVector::ZeroVector;
 	int32 MoveSegmentIndex = 0;
 
 private:
