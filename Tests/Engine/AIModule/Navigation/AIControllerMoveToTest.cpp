@@ -1,6 +1,6 @@
 #include "BehaviorTree/BehaviorTree.h"
 #include "BehaviorTree/Composites/BTComposite_Sequence.h"
-#include "Engine/AIModule/BTTestTypes.h"
+#include "Engine/AIModule/BehaviorTree/BTTestTypes.h"
 #include "PathFollowingTestTypes.h"
 
 #include "Components/CapsuleComponent.h"
