@@ -17,6 +17,8 @@
 #include "Framework/StatManagerComponent.h"
 #include "KRAGame.h"
 #include "Kismet/GameplayStatics.h"
+#include "NavMeshBoundsVolume.h"
+#include "NavigationSystem.h"
 
 IMPLEMENT_CLASS(UProcGenManagerComponent, KRAGAME_PACKAGE)
 
@@ -219,11 +221,16 @@ AProcGenRoom* UProcGenManagerComponent::PlacePendingRoom(const FPendingRoomLoad&
 		return nullptr;
 	}
 	AProcGenRoom* Room = nullptr;
+	TArray<ANavMeshBoundsVolume*> NavigationBounds;
 	for (AActor* Actor : Level->GetActors())
 	{
 		if (AProcGenRoom* Found = Cast<AProcGenRoom>(Actor))
 		{
 			Room = Found;
+		}
+		else if (ANavMeshBoundsVolume* Bounds = Cast<ANavMeshBoundsVolume>(Actor))
+		{
+			NavigationBounds.Add(Bounds);
 		}
 	}
 	if (!Room)
@@ -257,6 +264,13 @@ AProcGenRoom* UProcGenManagerComponent::PlacePendingRoom(const FPendingRoomLoad&
 	AProcGenDoor* RequestingDoor = Pending.RequestingDoor.Get();
 	ApplyLevelTransform(Level, ComputeRoomTransform(Entrance->GetActorTransform(), RequestingDoor->GetActorTransform()),
 	                    false);
+	if (UNavigationSystemV1* Navigation = UNavigationSystemV1::GetCurrent(GetWorld()))
+	{
+		for (ANavMeshBoundsVolume* Bounds : NavigationBounds)
+		{
+			Navigation->OnNavigationBoundsUpdated(Bounds);
+		}
+	}
 	Entrance->SetPairedDoor(RequestingDoor);
 	const AProcGenRoom* RequestingRoom = RequestingDoor->Room.Get();
 	if (RequestingRoom && (RequestingRoom->CurrentObjective == EProcGenRoomObjective::None ||

@@ -3,6 +3,7 @@
 #include "Floors/ProcGenRoom.h"
 #include "Framework/DifficultyManagerComponent.h"
 #include "Framework/StatManagerComponent.h"
+#include "NavigationSystem.h"
 #include "ProcGenManagerTestWorld.h"
 
 namespace
@@ -94,6 +95,22 @@ TEST_F(ProcGenManagerComponentTest, TheWholeLevelFollowsItsEntranceAndKeepsItsSh
 	EXPECT_EQ(Room->Doors[0]->GetAttachParentActor(), Room);
 	EXPECT_TRUE(Room->GetActorLocation().Equals(FVector(DoorA.X, DoorA.Y, 0.0f), 1e-2f) ||
 	            Room->GetActorLocation().Equals(FVector(DoorB.X, DoorB.Y, 0.0f), 1e-2f));
+}
+
+TEST_F(ProcGenManagerComponentTest, APlacedRoomHasItsNavigationWhereItWasPlaced)
+{
+	StartFloor(TEXT("OneExitFloor"), {RoomDefinition(TEXT("NavHall"))});
+	RunUntilPlaced();
+	const AProcGenDoor* Entrance = EntranceOf(RoomOf(Manager()->LoadedRoomLevels[0].Get()));
+	ASSERT_TRUE(Entrance);
+	const FVector HallCentre = Entrance->GetActorLocation() + Entrance->GetActorForwardVector() * 300.0f;
+
+	// Asked at once, before the navigation's own tick could build the volume where it now stands.
+	FNavLocation OnMesh;
+	ASSERT_TRUE(UNavigationSystemV1::GetCurrent(GetWorld())
+	                ->ProjectPointToNavigation(FVector(HallCentre.X, HallCentre.Y, 0.0f), OnMesh));
+	EXPECT_NEAR(OnMesh.Location.X, HallCentre.X, 30.0f);
+	EXPECT_NEAR(OnMesh.Location.Y, HallCentre.Y, 30.0f);
 }
 
 TEST_F(ProcGenManagerComponentTest, ALevelThatCanNeverBePlacedIsUnloaded)

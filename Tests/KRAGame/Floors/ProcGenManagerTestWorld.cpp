@@ -1,5 +1,6 @@
 #include "ProcGenManagerTestWorld.h"
 
+#include "Components/BoxComponent.h"
 #include "Engine/Level.h"
 #include "Floors/BP_ProcGenDoor.h"
 #include "Floors/ProcGenRoom.h"
@@ -9,6 +10,7 @@
 #include "GameFramework/PlayerStart.h"
 #include "KRAGame.h"
 #include "Levels/RoomLevelBuilder.h"
+#include "NavMeshBoundsVolume.h"
 
 IMPLEMENT_CLASS(AInstantProcGenDoor, "/Script/KRAGameTests")
 IMPLEMENT_CLASS(AProcGenTestGameMode, "/Script/KRAGameTests")
@@ -57,6 +59,14 @@ const FLevelRegistration Hall(TEXT("/Game/Tests/Floors/Hall"),
                               [](FLevelBuilder& Builder) { AddHall(Builder, ABP_ProcGenDoor::StaticClass()); });
 const FLevelRegistration InstantHall(TEXT("/Game/Tests/Floors/InstantHall"), [](FLevelBuilder& Builder)
                                      { AddHall(Builder, AInstantProcGenDoor::StaticClass()); });
+const FLevelRegistration NavHall(TEXT("/Game/Tests/Floors/NavHall"),
+                                 [](FLevelBuilder& Builder)
+                                 {
+	                                 AddHall(Builder, ABP_ProcGenDoor::StaticClass());
+	                                 ANavMeshBoundsVolume* Bounds =
+	                                     Builder.Place<ANavMeshBoundsVolume>(FTransform(FVector(300.0f, 0.0f, 0.0f)));
+	                                 Bounds->GetBrushComponent()->SetBoxExtent(FVector(300.0f, 200.0f, 100.0f), false);
+                                 });
 const FLevelRegistration Bare(TEXT("/Game/Tests/Floors/Bare"), [](FLevelBuilder& Builder)
                               { AddBlock(Builder, FVector(0.0f, 0.0f, -10.0f), FVector(300.0f, 200.0f, 10.0f)); });
 const FLevelRegistration NoEntrance(TEXT("/Game/Tests/Floors/NoEntrance"),

@@ -32,7 +32,8 @@ public:
 
 // The engine on a test floor whose starter room has one or two exits, a rooms list of the test's choosing and a
 // seeded "ProcGen" stream. Test room levels: "Hall" (a room with two doors), "InstantHall" (the same with doors
-// that open and close at once), "Bare" (no room), "NoEntrance" (a room whose only door is ExitOnly).
+// that open and close at once), "Bare" (no room), "NoEntrance" (a room whose only door is ExitOnly), "NavHall" (a hall
+// with navigation bounds over its floor).
 class FProcGenManagerTestWorld : public FGameEngineFixture
 {
 protected:
