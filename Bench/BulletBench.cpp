@@ -118,13 +118,11 @@ void BulletFrame(benchmark::State& State)
 	int64 Frames = 0;
 	const auto EndFrame = [&Room, &Bullets, &Frames]()
 	{
-		const int32 NumEnded = Room.TopUpBullets(Bullets);
-		// The engine frees ended actors at the end of its frame; here that is left out of the measure.
-		if (++Frames % 64 == 0)
-		{
-			CollectGarbage();
-		}
-		return NumEnded;
+		// The engine frees ended actors at the end of each frame, and the next frame's bullets take their memory;
+		// here that is left out of the measure.
+		CollectGarbage();
+		++Frames;
+		return Room.TopUpBullets(Bullets);
 	};
 	for (int32 Frame = 0; Frame < SettleFrames; ++Frame)
 	{

@@ -34,11 +34,6 @@ float FVector::Size2D() const
 	return FMath::Sqrt(SizeSquared2D());
 }
 
-float FVector::GetAbsMin() const
-{
-	return GetAbs().GetMin();
-}
-
 FVector FVector::GetSignVector() const
 {
 	return FVector(X >= 0.0f ? 1.0f : -1.0f, Y >= 0.0f ? 1.0f : -1.0f, Z >= 0.0f ? 1.0f : -1.0f);

@@ -212,6 +212,11 @@ inline float FVector::GetAbsMax() const
 	return GetAbs().GetMax();
 }
 
+inline float FVector::GetAbsMin() const
+{
+	return GetAbs().GetMin();
+}
+
 inline FVector FVector::GetAbs() const
 {
 	return FVector(FMath::Abs(X), FMath::Abs(Y), FMath::Abs(Z));

@@ -72,18 +72,6 @@ FString UClass::GetFullName() const
 	return FString(bContentClass ? TEXT("BlueprintGeneratedClass ") : TEXT("Class ")) + GetPathName();
 }
 
-bool UClass::IsChildOf(const UClass* Base) const
-{
-	for (const UClass* Candidate = this; Candidate; Candidate = Candidate->SuperClass)
-	{
-		if (Candidate == Base)
-		{
-			return true;
-		}
-	}
-	return false;
-}
-
 bool UClass::ImplementsInterface(const UClass* Interface) const
 {
 	return Interface && Interface->IsImplementedBy && Interface->IsImplementedBy(GetDefaultObject());

@@ -34,7 +34,18 @@ public:
 	FString GetFullName() const;
 	UClass* GetSuperClass() const { return SuperClass; }
 
-	bool IsChildOf(const UClass* Base) const;
+	// Inline: every cast between object classes asks it.
+	bool IsChildOf(const UClass* Base) const
+	{
+		for (const UClass* Candidate = this; Candidate; Candidate = Candidate->SuperClass)
+		{
+			if (Candidate == Base)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
 	template <typename T> bool IsChildOf() const { return IsChildOf(T::StaticClass()); }
 	bool HasAnyClassFlags(EClassFlags Mask) const { return (Flags & Mask) != 0; }
 	bool ImplementsInterface(const UClass* Interface) const;

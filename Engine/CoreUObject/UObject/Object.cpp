@@ -67,11 +67,6 @@ FString UObject::GetFullName() const
 	return Class->GetName() + TEXT(" ") + GetPathName();
 }
 
-bool UObject::IsA(const UClass* SomeBase) const
-{
-	return Class->IsChildOf(SomeBase);
-}
-
 void UObject::MarkPendingKill()
 {
 	if (bPendingKill)

@@ -40,7 +40,7 @@ public:
 	FString GetFullName() const;
 	int32 GetUniqueID() const { return InternalIndex; }
 
-	bool IsA(const UClass* SomeBase) const;
+	bool IsA(const UClass* SomeBase) const { return Class->IsChildOf(SomeBase); }
 	template <typename T> bool IsA() const { return IsA(T::StaticClass()); }
 	bool HasAnyFlags(EObjectFlags Mask) const { return (Flags & Mask) != 0; }
 	void SetFlags(EObjectFlags NewFlags) { Flags = Flags | NewFlags; }

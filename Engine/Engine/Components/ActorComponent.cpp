@@ -4,9 +4,12 @@
 
 IMPLEMENT_CLASS(UActorComponent, "/Script/Engine")
 
-UActorComponent::UActorComponent() = default;
+UActorComponent::UActorComponent() : Owner(GetTypedOuter<AActor>()) {}
 
-UActorComponent::UActorComponent(const FObjectInitializer& Initializer) : Super(Initializer) {}
+UActorComponent::UActorComponent(const FObjectInitializer& Initializer)
+    : Super(Initializer), Owner(GetTypedOuter<AActor>())
+{
+}
 
 UWorld* UActorComponent::GetWorld() const
 {
@@ -23,11 +26,6 @@ void UActorComponent::PostInitProperties()
 	{
 		Owner->AddOwnedComponent(this);
 	}
-}
-
-AActor* UActorComponent::GetOwner() const
-{
-	return GetTypedOuter<AActor>();
 }
 
 void UActorComponent::RegisterComponent()

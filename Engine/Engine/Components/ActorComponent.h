@@ -16,7 +16,8 @@ public:
 
 	UWorld* GetWorld() const override;
 	void PostInitProperties() override;
-	AActor* GetOwner() const;
+	// The actor the component was made in, which stays its outer for its whole life.
+	AActor* GetOwner() const { return Owner; }
 	template <typename T> T* GetOwner() const { return Cast<T>(GetOwner()); }
 
 	void RegisterComponent();
@@ -52,6 +53,7 @@ public:
 	bool bWantsInitializeComponent = false;
 
 private:
+	AActor* Owner = nullptr;
 	bool bRegistered = false;
 	bool bHasBegunPlay = false;
 	bool bIsActive = false;

@@ -193,8 +193,12 @@ bool UPrimitiveComponent::GetCollisionGeometryAt(const FVector& Location, const 
 	{
 		return false;
 	}
-	const FTransform Pose(Rotation, Location, GetComponentScale());
-	OutGeometry = FCollisionGeometry::Make(Shape, Pose.TransformPosition(GetCollisionShapeLocalOffset()), Rotation);
+	// Most shapes sit on their component's origin, where the pose needs no transforming.
+	const FVector LocalOffset = GetCollisionShapeLocalOffset();
+	const FVector Center = LocalOffset.IsZero()
+	                           ? Location
+	                           : FTransform(Rotation, Location, GetComponentScale()).TransformPosition(LocalOffset);
+	OutGeometry = FCollisionGeometry::Make(Shape, Center, Rotation);
 	return true;
 }
 

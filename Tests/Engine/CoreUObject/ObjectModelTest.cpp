@@ -74,6 +74,19 @@ TEST(ObjectModelTest, CastAndIsAIncludingNativeInterfaces)
 	EXPECT_FALSE(Part->IsA<UTestListener>());
 }
 
+TEST(ObjectModelTest, CastsFollowTheClassHierarchyBothWays)
+{
+	UObject* Special = NewObject<UTestListenerWithSpecialPart>();
+	const UObject* Plain = NewObject<UTestListener>();
+	EXPECT_EQ(Cast<UTestListener>(Special), Special);
+	EXPECT_EQ(Cast<UTestListenerWithSpecialPart>(Special), Special);
+	EXPECT_EQ(Cast<const UTestListener>(Plain), Plain);
+	EXPECT_EQ(Cast<const UTestListenerWithSpecialPart>(Plain), nullptr);
+	EXPECT_EQ(Cast<UTestPart>(Special), nullptr);
+	const UTestListener* Listener = Cast<const UTestListener>(Plain);
+	EXPECT_EQ(Cast<const ITestInterface>(Listener)->GetAnswer(), 42);
+}
+
 TEST(ObjectModelTest, SubclassOfRejectsOtherClasses)
 {
 	const TSubclassOf<UTestPart> Special = UTestSpecialPart::StaticClass();
