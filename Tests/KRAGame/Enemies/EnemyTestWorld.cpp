@@ -101,9 +101,14 @@ UDifficultyDataAsset* EnemyTestWorld::UseFlatCurves(float Health, float Damage, 
 
 FRandomStream& EnemyTestWorld::SeedSpawning(int32 Seed)
 {
-	FRandomStream& Stream = URandomUtils::GetNamedStream(KRAGame::EnemySpawningStreamName);
+	FRandomStream& Stream = GetSpawningStream();
 	Stream.Initialize(Seed);
 	return Stream;
+}
+
+FRandomStream& EnemyTestWorld::GetSpawningStream()
+{
+	return URandomUtils::GetNamedStream(KRAGame::EnemySpawningStreamName);
 }
 
 AActorSpawner* EnemyTestWorld::SpawnSpawner(const TFunction<void(AActorSpawner&)>& Configure,

@@ -73,6 +73,7 @@ protected:
 	UDifficultyDataAsset* UseFlatCurves(float Health, float Damage, float Deviation = 0.0f, int32 Points = 0,
 	                                    int32 PointsDeviation = 0);
 	FRandomStream& SeedSpawning(int32 Seed);
+	static FRandomStream& GetSpawningStream();
 
 	template <typename T = AEnemyTestEnemy> T* SpawnEnemy(const FVector& Location = AwayFromPlayer)
 	{
