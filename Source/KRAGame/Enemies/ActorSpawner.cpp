@@ -3,6 +3,11 @@
 #include "Components/BoxComponent.h"
 #include "Enemies/BaseEnemy.h"
 #include "Engine/World.h"
+#include "Floors/ProcGenDoor.h"
+#include "Floors/ProcGenRoom.h"
+#include "Framework/DifficultyDataAsset.h"
+#include "Framework/DifficultyManagerComponent.h"
+#include "Framework/KRAGMiscBPFuncs.h"
 #include "Framework/KRAGameGameModeBase.h"
 #include "Framework/RandomUtils.h"
 #include "GameFramework/PlayerController.h"
@@ -44,6 +49,65 @@ void AActorSpawner::BeginPlay()
 	{
 		CheapestPointCost = FMath::Min(CheapestPointCost, Info.PointCost);
 	}
+	// Placed on anything but a room, the spawner waits for nothing and stays idle.
+	if (AProcGenRoom* Room = Cast<AProcGenRoom>(GetAttachParentActor()))
+	{
+		BindToRoomEvents(Room);
+	}
+}
+
+void AActorSpawner::BindToRoomEvents(AProcGenRoom* Room)
+{
+	if (!CompatibleObjectives.Contains(Room->CurrentObjective))
+	{
+		Destroy();
+		return;
+	}
+	if (bSpawnOnShown)
+	{
+		Room->OnRoomShown.AddUObject(this, &AActorSpawner::HandleOnRoomShown);
+		return;
+	}
+	Room->OnRoomActivated.AddUObject(this, &AActorSpawner::HandleOnRoomActivated);
+}
+
+void AActorSpawner::HandleOnRoomActivated(TWeakObjectPtr<AProcGenRoom>, TWeakObjectPtr<AProcGenDoor> Door)
+{
+	if (IsExcluded(Door.Get()))
+	{
+		return;
+	}
+	SpawnActors(ShareFloorPoints(Door.Get()), true);
+}
+
+void AActorSpawner::HandleOnRoomShown()
+{
+	SpawnActors(ShareFloorPoints(nullptr), true);
+}
+
+bool AActorSpawner::IsExcluded(AProcGenDoor* Door) const
+{
+	return Door && ExcludedDoors.Contains(Door);
+}
+
+int32 AActorSpawner::ShareFloorPoints(AProcGenDoor* Door) const
+{
+	const AKRAGameGameModeBase* GameMode = GetWorld()->GetAuthGameMode<AKRAGameGameModeBase>();
+	const UDifficultyManagerComponent* Difficulty = GameMode ? GameMode->GetDifficultyManager() : nullptr;
+	const UDifficultyDataAsset* Data = Difficulty ? Difficulty->GetDifficultyDataAsset() : nullptr;
+	if (!Data)
+	{
+		return 0;
+	}
+	int32 Sharers = 0;
+	for (const AActor* Actor : UKRAGMiscBPFuncs::GetActorsOfLevel(GetLevel(), AActorSpawner::StaticClass()))
+	{
+		Sharers += static_cast<const AActorSpawner*>(Actor)->IsExcluded(Door) ? 0 : 1;
+	}
+	const int32 FloorPoints =
+	    Data->EnemySpawnerPointsCurve.Resolve(Difficulty->GetCurrentFloor(), true, KRAGame::EnemySpawningStreamName);
+	const float Share = static_cast<float>(FloorPoints) / static_cast<float>(FMath::Max(Sharers, 1));
+	return FMath::Max(FMath::TruncToInt(Share), 1);
 }
 
 void AActorSpawner::Tick(float)
@@ -155,6 +219,11 @@ bool AActorSpawner::SpawnActor(TSubclassOf<AActor> ActorType, int32 PointCost)
 	if (!Spawned)
 	{
 		return false;
+	}
+	// The room carries what its spawners place with it; a spawner on anything else does not attach them.
+	if (AProcGenRoom* Room = Cast<AProcGenRoom>(GetAttachParentActor()))
+	{
+		Spawned->AttachToActor(Room, FAttachmentTransformRules::KeepWorldTransform);
 	}
 	AnnounceSpawn(*Spawned);
 	if (ABaseEnemy* Enemy = Cast<ABaseEnemy>(Spawned))

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Floors/ProcGenRoomObjective.h"
 #include "GameFramework/Actor.h"
 #include "Templates/SubclassOf.h"
 
+class AProcGenDoor;
+class AProcGenRoom;
 class UBoxComponent;
 
 // An actor a spawner can buy, and its price.
@@ -38,6 +41,10 @@ public:
 	void BeginPlay() override;
 	void Tick(float DeltaSeconds) override;
 
+	void BindToRoomEvents(AProcGenRoom* Room);
+	void HandleOnRoomActivated(TWeakObjectPtr<AProcGenRoom> Room, TWeakObjectPtr<AProcGenDoor> Door);
+	void HandleOnRoomShown();
+
 	// Buys with Points (before PointMultiplier) and returns what is left, in multiplied units.
 	int32 SpawnActors(int32 Points, bool bSpawnBaseActors);
 	// Whether the actor was placed and spawned.
@@ -57,6 +64,8 @@ public:
 	UPROPERTY(EditAnywhere)
 	bool bRandomlyRotate = false;
 	UPROPERTY(EditAnywhere)
+	TArray<EProcGenRoomObjective> CompatibleObjectives;
+	UPROPERTY(EditAnywhere)
 	TArray<TSubclassOf<AActor>> BaseActors;
 	UPROPERTY(EditAnywhere)
 	TArray<FActorSpawnInfo> RandomActors;
@@ -69,6 +78,9 @@ public:
 	int32 MaxRandomActors = 0;
 	UPROPERTY(EditAnywhere)
 	float PointMultiplier = 1.0f;
+	// Entering the room through one of these does not set this spawner off.
+	UPROPERTY(EditAnywhere)
+	TArray<TObjectPtr<AProcGenDoor>> ExcludedDoors;
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Instanced)
 	TObjectPtr<UBoxComponent> BoxComponent;
 
@@ -76,6 +88,10 @@ public:
 	int32 RespawnPoints = 0;
 
 private:
+	// This spawner's part of the floor's points, shared among the level's spawners that Door sets off (all of
+	// them without a door).
+	int32 ShareFloorPoints(AProcGenDoor* Door) const;
+	bool IsExcluded(AProcGenDoor* Door) const;
 	int32 MultiplyPoints(int32 Points) const;
 	int32 DrawPurchaseTurns() const;
 	// Whether buying Cost now leaves the cheapest actor affordable for each minimum turn still to come.

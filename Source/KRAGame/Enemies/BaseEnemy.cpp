@@ -3,7 +3,9 @@
 #include "Components/AudioComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Enemies/ActorSpawner.h"
+#include "Engine/Level.h"
 #include "Engine/World.h"
+#include "Floors/ProcGenRoom.h"
 #include "Framework/DifficultyDataAsset.h"
 #include "Framework/DifficultyManagerComponent.h"
 #include "Framework/HealthComponent.h"
@@ -79,6 +81,10 @@ ABaseEnemy::ABaseEnemy()
 void ABaseEnemy::BeginPlay()
 {
 	Super::BeginPlay();
+	if (AProcGenRoom* Room = FindRoom())
+	{
+		Room->AddRoomObjectiveInstance(this, EProcGenRoomObjective::KillAll);
+	}
 	ScaleWithFloor();
 	SetHue();
 	SpawnProgressTimer = GetWorld()->GetTimerManager().SetTimerForNextTick(this, &ABaseEnemy::HandleSpawnProgress);
@@ -95,6 +101,31 @@ void ABaseEnemy::EndPlay(EEndPlayReason::Type EndPlayReason)
 		World->GetTimerManager().ClearTimer(SpawnProgressTimer);
 	}
 	Super::EndPlay(EndPlayReason);
+}
+
+AProcGenRoom* ABaseEnemy::FindRoom() const
+{
+	const ULevel* Level = GetLevel();
+	if (!Level)
+	{
+		return nullptr;
+	}
+	for (AActor* Actor : Level->GetActors())
+	{
+		if (!Actor)
+		{
+			continue;
+		}
+		if (AProcGenRoom* Parent = Cast<AProcGenRoom>(Actor->GetAttachParentActor()))
+		{
+			return Parent;
+		}
+		if (AProcGenRoom* Room = Cast<AProcGenRoom>(Actor))
+		{
+			return Room;
+		}
+	}
+	return nullptr;
 }
 
 void ABaseEnemy::ScaleWithFloor()
@@ -201,6 +232,10 @@ void ABaseEnemy::HandleOnDeath(TWeakObjectPtr<UHealthComponent> Component)
 	if (DeathParticleSystem)
 	{
 		UNiagaraFunctionLibrary::SpawnSystemAtLocation(this, DeathParticleSystem.Get(), GetLocationOrOrigin());
+	}
+	if (AProcGenRoom* Room = FindRoom())
+	{
+		Room->CompleteRoomObjectiveInstance(this, EProcGenRoomObjective::KillAll);
 	}
 	ReturnPointsToSpawner();
 	StopAmbientSound();

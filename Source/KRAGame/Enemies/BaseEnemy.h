@@ -4,6 +4,7 @@
 #include "GameFramework/Character.h"
 
 class AActorSpawner;
+class AProcGenRoom;
 class UAudioComponent;
 class UBehaviorTree;
 class UHealthComponent;
@@ -102,6 +103,8 @@ private:
 	void UpdateDissolve(float Progress);
 	void SetHue();
 	void ScaleWithFloor();
+	// The room of the enemy's level: the room something of the level is attached to, or a room of the level.
+	AProcGenRoom* FindRoom() const;
 	void ReturnPointsToSpawner() const;
 	void StopAmbientSound();
 	FVector GetLocationOrOrigin() const;
