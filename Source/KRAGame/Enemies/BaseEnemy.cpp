@@ -1,8 +1,12 @@
 #include "Enemies/BaseEnemy.h"
 
+#include "AIController.h"
+#include "BehaviorTree/BlackboardComponent.h"
+#include "BrainComponent.h"
 #include "Components/AudioComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Enemies/ActorSpawner.h"
+#include "Enemies/BaseEnemyController.h"
 #include "Engine/Level.h"
 #include "Engine/World.h"
 #include "Floors/ProcGenRoom.h"
@@ -68,6 +72,7 @@ FMaterialParameterInfo Renamed(const FMaterialParameterInfo& Info, const TCHAR* 
 ABaseEnemy::ABaseEnemy()
 {
 	PrimaryActorTick.bCanEverTick = true;
+	AIControllerClass = ABaseEnemyController::StaticClass();
 	HealthComponent = CreateDefaultSubobject<UHealthComponent>(TEXT("HealthComponent"));
 	USkeletalMeshComponent* CharacterMesh = GetMesh();
 	CharacterMesh->SetCustomDepthStencilValue(OutlineStencilValue);
@@ -168,9 +173,42 @@ void ABaseEnemy::HandleSpawnProgress()
 	if (Elapsed > SpawnEffectDuration)
 	{
 		SpawnProgressTimer.Invalidate();
+		StartBehavior();
 		return;
 	}
 	SpawnProgressTimer = GetWorld()->GetTimerManager().SetTimerForNextTick(this, &ABaseEnemy::HandleSpawnProgress);
+}
+
+void ABaseEnemy::StartBehavior()
+{
+	AAIController* AI = GetAIController();
+	if (bLogicStopped || !AI || !BehaviorTree)
+	{
+		return;
+	}
+	AI->RunBehaviorTree(BehaviorTree.Get());
+	OnRunBehaviorTree();
+	if (AmbientSound)
+	{
+		AmbientAudioComponent =
+		    UGameplayStatics::SpawnSoundAttached(AmbientSound.Get(), GetRootComponent(), NAME_None, FVector::ZeroVector,
+		                                         FRotator::ZeroRotator, EAttachLocation::KeepRelativeOffset, false);
+	}
+}
+
+void ABaseEnemy::StopBehavior(const FString& Reason)
+{
+	bLogicStopped = true;
+	AAIController* AI = GetAIController();
+	if (UBrainComponent* Brain = AI ? AI->GetBrainComponent() : nullptr)
+	{
+		Brain->StopLogic(Reason);
+	}
+}
+
+AAIController* ABaseEnemy::GetAIController() const
+{
+	return Cast<AAIController>(GetController());
 }
 
 void ABaseEnemy::UpdateDissolve(float Progress)
@@ -223,12 +261,23 @@ float ABaseEnemy::TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent
 
 void ABaseEnemy::HandleOnDamaged(TWeakObjectPtr<UHealthComponent> Component, float Amount)
 {
+	SetDamagedFlag();
 	OnDamaged(Component, Amount);
+}
+
+void ABaseEnemy::SetDamagedFlag() const
+{
+	const AController* Controller = GetController();
+	if (UBlackboardComponent* Blackboard =
+	        Controller ? Controller->FindComponentByClass<UBlackboardComponent>() : nullptr)
+	{
+		Blackboard->SetValueAsBool(DamagedBlackboardKey, true);
+	}
 }
 
 void ABaseEnemy::HandleOnDeath(TWeakObjectPtr<UHealthComponent> Component)
 {
-	bLogicStopped = true;
+	StopBehavior(TEXT("Actor died"));
 	if (DeathParticleSystem)
 	{
 		UNiagaraFunctionLibrary::SpawnSystemAtLocation(this, DeathParticleSystem.Get(), GetLocationOrOrigin());
@@ -268,7 +317,7 @@ void ABaseEnemy::StopAmbientSound()
 
 void ABaseEnemy::HandlePlayerDied()
 {
-	bLogicStopped = true;
+	StopBehavior(TEXT("Player Died"));
 	StopAmbientSound();
 }
 

@@ -4,6 +4,7 @@
 #include "GameFramework/Character.h"
 
 class AActorSpawner;
+class AAIController;
 class AProcGenRoom;
 class UAudioComponent;
 class UBehaviorTree;
@@ -103,6 +104,11 @@ private:
 	void UpdateDissolve(float Progress);
 	void SetHue();
 	void ScaleWithFloor();
+	void StartBehavior();
+	// Stops the tree and keeps it from starting later; the spawn-in may still be running.
+	void StopBehavior(const FString& Reason);
+	void SetDamagedFlag() const;
+	AAIController* GetAIController() const;
 	// The room of the enemy's level: the room something of the level is attached to, or a room of the level.
 	AProcGenRoom* FindRoom() const;
 	void ReturnPointsToSpawner() const;

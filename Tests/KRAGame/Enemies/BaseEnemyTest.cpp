@@ -1,7 +1,10 @@
 #include "EnemyTestWorld.h"
 
+#include "AIController.h"
 #include "AudioDevice.h"
+#include "BehaviorTree/BlackboardComponent.h"
 #include "Components/AudioComponent.h"
+#include "Enemies/EnemyState.h"
 #include "Engine/DamageEvents.h"
 #include "Framework/DifficultyDataAsset.h"
 #include "Framework/DifficultyManagerComponent.h"
@@ -9,6 +12,7 @@
 #include "Framework/KRAGMiscBPFuncs.h"
 #include "Framework/KRAGameGameModeBase.h"
 #include "GameFramework/CharacterMovementComponent.h"
+#include "KRAGame/Framework/DamageTestWorld.h"
 #include "Kismet/GameplayStatics.h"
 #include "Materials/MaterialFunctionMaterialLayerBlend.h"
 #include "Materials/MaterialInstanceDynamic.h"
@@ -124,15 +128,23 @@ TEST_P(EnemySpawnInTest, TheDissolveAdvancesEveryFrameUntilTheGameTimePassesTheD
 	AEnemyTestEnemy* Enemy = SpawnEnemy();
 	ASSERT_NE(Enemy, nullptr);
 	Enemy->SpawnEffectDuration = Case.Duration;
+	Enemy->AmbientSound = NewObject<USoundBase>();
 	const FTimerManager& Timers = GetWorld()->GetTimerManager();
 
 	for (int32 Frame = 0; Frame < Case.Progress.Num(); ++Frame)
 	{
 		EXPECT_TRUE(Timers.TimerExists(FBaseEnemyTestAccess::GetSpawnProgressTimer(*Enemy))) << "frame " << Frame;
+		EXPECT_FALSE(Enemy->IsTreeRunning()) << "frame " << Frame;
+		EXPECT_EQ(Enemy->AmbientAudioComponent, nullptr) << "frame " << Frame;
 		RunFrames(1, 0.125f);
 		EXPECT_FLOAT_EQ(Enemy->GetDissolveProgress(), Case.Progress[Frame]) << "frame " << Frame;
 	}
 	EXPECT_FALSE(Timers.TimerExists(FBaseEnemyTestAccess::GetSpawnProgressTimer(*Enemy)));
+	EXPECT_TRUE(Enemy->IsTreeRunning());
+	EXPECT_EQ(Enemy->TreeStarts, 1);
+	ASSERT_NE(Enemy->AmbientAudioComponent, nullptr);
+	EXPECT_TRUE(Enemy->AmbientAudioComponent->IsPlaying());
+	EXPECT_EQ(Enemy->AmbientAudioComponent->Sound.Get(), Enemy->AmbientSound.Get());
 	FLinearColor Edge;
 	EXPECT_TRUE(UKRAGMiscBPFuncs::GetMaterialLayerVectorParameter(
 	    Enemy->GetBodyMaterial(), Enemy->SpawnEffectLayer.Get(), TEXT("EdgeColor"), Edge, false));
@@ -295,19 +307,126 @@ TEST_F(BaseEnemyTest, DeathSpawnsTheEffectWhereTheEnemyStandsAndStopsTheAmbientS
 	EXPECT_EQ(Enemy->Deaths, 1);
 }
 
-TEST_F(BaseEnemyTest, AnEnemyKilledWhileDissolvingStillHandsItsPointsBack)
+struct FStoppedSpawnInCase
+{
+	const char* Name;
+	bool bKilled;
+};
+
+const FStoppedSpawnInCase StoppedSpawnInCases[] = {{"KilledWhileDissolving", true},
+                                                   {"ThePlayerDiedWhileItDissolved", false}};
+
+class EnemyStoppedSpawnInTest : public EnemyTestWorld, public ::testing::WithParamInterface<FStoppedSpawnInCase>
+{
+};
+
+TEST_P(EnemyStoppedSpawnInTest, AnEnemyStoppedDuringItsSpawnInNeverStartsItsTreeOrItsSound)
 {
 	AActorSpawner* Spawner = SpawnSpawner([](AActorSpawner& New) { New.RespawnPointMinimum = 5.0f; });
 	AEnemyTestEnemy* Enemy = SpawnEnemy();
 	Enemy->OwningSpawner = Spawner;
-	RunFrames(1);
+	Enemy->AmbientSound = NewObject<USoundBase>();
+	RunFrames(2);
 
-	Enemy->TakeDamage(500.0f, FDamageEvent(), nullptr, nullptr);
-	Enemy->Destroy();
+	if (GetParam().bKilled)
+	{
+		Enemy->TakeDamage(500.0f, FDamageEvent(), nullptr, nullptr);
+	}
+	else
+	{
+		Enemy->HandlePlayerDied();
+	}
 	RunFrames(60);
 
-	EXPECT_EQ(Spawner->RespawnPoints, 5);
+	EXPECT_FALSE(Enemy->IsTreeRunning());
+	EXPECT_EQ(Enemy->TreeStarts, 0);
+	EXPECT_EQ(Enemy->AmbientAudioComponent, nullptr);
+	EXPECT_EQ(Spawner->RespawnPoints, GetParam().bKilled ? 5 : 0);
+	EXPECT_FLOAT_EQ(Enemy->GetDissolveProgress(), 1.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, EnemyStoppedSpawnInTest, ::testing::ValuesIn(StoppedSpawnInCases),
+                         [](const auto& Info) { return Info.param.Name; });
+
+class ActiveEnemyTest : public EnemyTestWorld
+{
+protected:
+	// An enemy past its spawn-in, its tree running and its ambient loop playing.
+	AEnemyTestEnemy* SpawnActiveEnemy()
+	{
+		AEnemyTestEnemy* Enemy = SpawnEnemy();
+		Enemy->SpawnEffectDuration = 0.0f;
+		Enemy->AmbientSound = NewObject<USoundBase>();
+		RunFrames(1);
+		EXPECT_TRUE(Enemy->IsTreeRunning());
+		return Enemy;
+	}
+
+	static UBlackboardComponent* GetBlackboard(const ABaseEnemy* Enemy)
+	{
+		return Cast<AAIController>(Enemy->GetController())->GetBlackboardComponent();
+	}
+};
+
+TEST_F(ActiveEnemyTest, AHitRaisesTheDamagedFlag)
+{
+	AEnemyTestEnemy* Enemy = SpawnActiveEnemy();
+	UBlackboardComponent* Blackboard = GetBlackboard(Enemy);
+	ASSERT_NE(Blackboard, nullptr);
+	ASSERT_FALSE(Blackboard->GetValueAsBool(TEXT("Damaged")));
+
+	Enemy->TakeDamage(10.0f, FDamageEvent(), nullptr, nullptr);
+
+	EXPECT_TRUE(Blackboard->GetValueAsBool(TEXT("Damaged")));
+}
+
+TEST_F(ActiveEnemyTest, AStunningHitPutsTheEnemyInTheStunnedStateForTheStunsDuration)
+{
+	AEnemyTestEnemy* Enemy = SpawnActiveEnemy();
+
+	Enemy->TakeDamage(10.0f, FDamageEvent(UTestStunDamageType::StaticClass()), nullptr, nullptr);
+
+	const UBlackboardComponent* Blackboard = GetBlackboard(Enemy);
+	EXPECT_EQ(Blackboard->GetValueAsEnum(TEXT("EnemyState")), static_cast<uint8>(EEnemyState::Stunned));
+	EXPECT_FLOAT_EQ(Blackboard->GetValueAsFloat(TEXT("StunTime")), 2.0f);
+}
+
+struct FStopCase
+{
+	const char* Name;
+	bool bKilled;
+};
+
+const FStopCase StopCases[] = {{"Death", true}, {"ThePlayersDeath", false}};
+
+class ActiveEnemyStopTest : public ActiveEnemyTest, public ::testing::WithParamInterface<FStopCase>
+{
+};
+
+TEST_P(ActiveEnemyStopTest, StopsTheTreeAndTheAmbientLoop)
+{
+	AEnemyTestEnemy* Enemy = SpawnActiveEnemy();
+	const TWeakObjectPtr<UAudioComponent> Ambient = Enemy->AmbientAudioComponent.Get();
+	ASSERT_TRUE(Ambient.IsValid() && Ambient->IsPlaying());
+
+	if (GetParam().bKilled)
+	{
+		Enemy->TakeDamage(500.0f, FDamageEvent(), nullptr, nullptr);
+	}
+	else
+	{
+		Enemy->HandlePlayerDied();
+	}
+
+	EXPECT_FALSE(Enemy->IsTreeRunning());
+	EXPECT_FALSE(Ambient.IsValid() && Ambient->IsPlaying());
+	RunFrames(5);
+	EXPECT_FALSE(Enemy->IsTreeRunning());
+	EXPECT_EQ(Enemy->TreeStarts, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ActiveEnemyStopTest, ::testing::ValuesIn(StopCases),
+                         [](const auto& Info) { return Info.param.Name; });
 
 TEST_F(BaseEnemyTest, AnEnemyOutlivingItsSpawnerHandsNothingBack)
 {

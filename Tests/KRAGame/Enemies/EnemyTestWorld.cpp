@@ -1,5 +1,11 @@
 #include "EnemyTestWorld.h"
 
+#include "AIController.h"
+#include "BehaviorTree/BehaviorTree.h"
+#include "BehaviorTree/BehaviorTreeComponent.h"
+#include "BehaviorTree/BlackboardData.h"
+#include "BehaviorTree/Composites/BTComposite_Sequence.h"
+#include "BehaviorTree/Tasks/BTTask_Wait.h"
 #include "Blueprints/BP_KRAGGameMode.h"
 #include "Components/BoxComponent.h"
 #include "Components/SkeletalMeshComponent.h"
@@ -24,6 +30,21 @@ const FVector EnemyTestWorld::AwayFromPlayer(10000.0f, 0.0f, 100.0f);
 
 namespace
 {
+const TCHAR* const WaitingTreePath = TEXT("/Game/Tests/BT_EnemyTestWaiting.BT_EnemyTestWaiting");
+
+const TAssetRegistration<UBehaviorTree> WaitingTree(WaitingTreePath,
+                                                    [](UBehaviorTree& Tree)
+                                                    {
+	                                                    UBTComposite_Sequence* Root =
+	                                                        NewObject<UBTComposite_Sequence>(&Tree);
+	                                                    UBTTask_Wait* Wait = NewObject<UBTTask_Wait>(&Tree);
+	                                                    Wait->WaitTime = 1000.0f;
+	                                                    Root->AddChild(Wait);
+	                                                    Tree.RootNode = Root;
+	                                                    Tree.BlackboardAsset = LoadObject<UBlackboardData>(
+	                                                        nullptr, TEXT("/Game/Enemies/BB_Enemy.BB_Enemy"));
+                                                    });
+
 FRuntimeFloatCurve FlatCurve(float Value)
 {
 	FRuntimeFloatCurve Curve;
@@ -42,6 +63,18 @@ AEnemyTestEnemy::AEnemyTestEnemy()
 	    LoadObject<UMaterialFunctionMaterialLayerBlend>(nullptr, TEXT("/Game/Materials/Layers/MLB_Fade.MLB_Fade"));
 	HueRotation = 0.25f;
 	SpawnEffectDuration = 0.5f;
+	AutoPossessAI = EAutoPossessAI::PlacedInWorldOrSpawned;
+	BehaviorTree = LoadObject<UBehaviorTree>(nullptr, WaitingTreePath);
+	EnemyStateBlackboardKey = TEXT("EnemyState");
+	DamagedBlackboardKey = TEXT("Damaged");
+	StunnedBlackboardKey = TEXT("StunTime");
+}
+
+bool AEnemyTestEnemy::IsTreeRunning() const
+{
+	const AAIController* AI = Cast<AAIController>(GetController());
+	const UBrainComponent* Brain = AI ? AI->GetBrainComponent() : nullptr;
+	return Brain && Brain->IsRunning();
 }
 
 void AEnemyTestEnemy::OnDamaged(TWeakObjectPtr<UHealthComponent>, float Amount)

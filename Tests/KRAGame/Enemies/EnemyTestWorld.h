@@ -16,7 +16,8 @@ public:
 };
 
 // An enemy of 100 health whose mesh wears the layered material, with the hue on its coat and the dissolve on the
-// coat's blend; it remembers what its hooks heard.
+// coat's blend. Its AI controller possesses it when it is spawned and runs a tree that only waits, on the enemy
+// blackboard; it remembers what its hooks heard.
 class AEnemyTestEnemy : public ABaseEnemy
 {
 	DECLARE_CLASS_BODY(AEnemyTestEnemy, ABaseEnemy)
@@ -27,12 +28,16 @@ public:
 	void OnDamaged(TWeakObjectPtr<UHealthComponent> Component, float Amount) override;
 	void OnDeath(TWeakObjectPtr<UHealthComponent> Component) override;
 
+	void OnRunBehaviorTree() override { ++TreeStarts; }
+
 	UMaterialInstanceDynamic* GetBodyMaterial() const;
+	bool IsTreeRunning() const;
 	// The dissolve's progress on the body, -1 when the material does not carry it.
 	float GetDissolveProgress() const;
 
 	TArray<float> DamagedAmounts;
 	int32 Deaths = 0;
+	int32 TreeStarts = 0;
 	// What the spawner had been handed back when OnDeath ran.
 	int32 SpawnerPointsAtDeath = -1;
 };
