@@ -1,6 +1,7 @@
 #include "Framework/KRAGameGameModeBase.h"
 
 #include "Engine/World.h"
+#include "Floors/ProcGenManagerComponent.h"
 #include "Framework/DifficultyManagerComponent.h"
 #include "Framework/KRAGGameInstance.h"
 #include "Framework/KRAGPlayerController.h"
@@ -17,6 +18,7 @@ AKRAGameGameModeBase::AKRAGameGameModeBase()
 {
 	DifficultyManager = CreateDefaultSubobject<UDifficultyManagerComponent>(TEXT("DifficultyManager"));
 	GunGenManager = CreateDefaultSubobject<UGunGenManagerComponent>(TEXT("GunGenManager"));
+	ProcGenManager = CreateDefaultSubobject<UProcGenManagerComponent>(TEXT("ProcGenManager"));
 	DefaultPawnClass = AKRAGCharacterBase::StaticClass();
 	PlayerControllerClass = AKRAGPlayerController::StaticClass();
 }

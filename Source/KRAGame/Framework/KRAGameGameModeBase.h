@@ -7,6 +7,7 @@ class ABaseEnemy;
 class APickupBase;
 class UDifficultyManagerComponent;
 class UGunGenManagerComponent;
+class UProcGenManagerComponent;
 class UHighScoresDataAsset;
 class UKRAGGameInstance;
 class UMaterialFunctionMaterialLayerBlend;
@@ -38,6 +39,7 @@ public:
 
 	UDifficultyManagerComponent* GetDifficultyManager() const { return DifficultyManager.Get(); }
 	UGunGenManagerComponent* GetGunGenManager() const { return GunGenManager.Get(); }
+	UProcGenManagerComponent* GetProcGenManager() const { return ProcGenManager.Get(); }
 	float GetScoreMultiplier() const { return ScoreMultiplier; }
 	void SetScoreMultiplier(float InScoreMultiplier) { ScoreMultiplier = InScoreMultiplier; }
 	const FLinearColor& GetLevelLightColor() const { return LevelLightColor; }
@@ -102,6 +104,9 @@ private:
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Instanced)
 	TObjectPtr<UGunGenManagerComponent> GunGenManager;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Instanced)
+	TObjectPtr<UProcGenManagerComponent> ProcGenManager;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
 	float ScoreMultiplier = 1.0f;
