@@ -317,6 +317,10 @@ void ABaseEnemy::StopAmbientSound()
 
 void ABaseEnemy::HandlePlayerDied()
 {
+	if (AAIController* AI = GetAIController())
+	{
+		AI->StopMovement();
+	}
 	StopBehavior(TEXT("Player Died"));
 	StopAmbientSound();
 }
