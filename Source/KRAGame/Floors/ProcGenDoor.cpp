@@ -5,7 +5,7 @@
 #include "Components/StaticMeshComponent.h"
 #include "Engine/World.h"
 #include "Floors/ProcGenRoom.h"
-#include "HAL/PlatformRand.h"
+#include "Framework/RandomUtils.h"
 #include "KRAGame.h"
 #include "Kismet/GameplayStatics.h"
 #include "Player/KRAGCharacterBase.h"
@@ -132,9 +132,7 @@ void AProcGenDoor::PlayDoorSound(USoundBase* Sound) const
 	{
 		return;
 	}
-	const float Draw = static_cast<float>(FPlatformRand::Rand()) / static_cast<float>(FPlatformRand::MaxValue);
-	const float LowestPitch = 1.0f - PitchMultiplierDelta;
-	const float Pitch = LowestPitch + Draw * ((1.0f + PitchMultiplierDelta) - LowestPitch);
+	const float Pitch = URandomUtils::PlatformRandPitchMultiplier(PitchMultiplierDelta);
 	UGameplayStatics::PlaySoundAtLocation(this, Sound, GetActorLocation(), GetActorRotation(), 1.0f, Pitch, 0.0f,
 	                                      AttenuationSettings.Get(), nullptr);
 }

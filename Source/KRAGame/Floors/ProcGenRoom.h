@@ -38,7 +38,6 @@ public:
 	void SpawnObjectiveTextSweep(EProcGenRoomObjective Objective);
 
 	void SetFloorResultScreenClass(TSubclassOf<UUserWidget> InClass) { FloorResultScreenClass = InClass; }
-	void SetSpawnObjectiveCompleteTextSweep(bool bSpawn) { bSpawnObjectiveCompleteTextSweep = bSpawn; }
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	TArray<EProcGenRoomObjective> PossibleObjectives;

@@ -1,5 +1,6 @@
 #include "Framework/RandomUtils.h"
 
+#include "HAL/PlatformRand.h"
 #include "KRAGame.h"
 
 #include <unordered_map>
@@ -31,6 +32,13 @@ FRandomStream& URandomUtils::GetNamedStream(FName StreamName)
 bool URandomUtils::HasNamedStream(FName StreamName)
 {
 	return NamedStreams().contains(StreamName);
+}
+
+float URandomUtils::PlatformRandPitchMultiplier(float Delta)
+{
+	const float Draw = static_cast<float>(FPlatformRand::Rand()) / static_cast<float>(FPlatformRand::MaxValue);
+	const float Lowest = 1.0f - Delta;
+	return Lowest + Draw * ((1.0f + Delta) - Lowest);
 }
 
 int32 URandomUtils::RandomIntegerInRangeFromNamedStream(int32 Min, int32 Max, FName StreamName)

@@ -12,6 +12,8 @@ public:
 	static FRandomStream& GetNamedStream(FName StreamName);
 	// Whether a stream of this name was ever asked for in this process.
 	static bool HasNamedStream(FName StreamName);
+	// A sound's pitch multiplier drawn from the platform's rand, uniformly within Delta either way of 1.
+	static float PlatformRandPitchMultiplier(float Delta);
 
 	// A uniformly chosen element; null for an empty array, which leaves the stream untouched.
 	template <typename T> static const T* RandomArrayElement(const TArray<T>& Array, FName StreamName)

@@ -23,6 +23,7 @@
 #include "Framework/KRAGGameInstance.h"
 #include "Framework/KRAGPlayerController.h"
 #include "Framework/KRAGameGameModeBase.h"
+#include "Framework/RandomUtils.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "GameFramework/PlayerController.h"
 #include "Guns/GunComponent.h"
@@ -30,7 +31,6 @@
 #include "Guns/GunGenManagerComponent.h"
 #include "Guns/GunHolderComponent.h"
 #include "Guns/MuzzleFlashLightComponent.h"
-#include "HAL/PlatformRand.h"
 #include "KRAGame.h"
 #include "Kismet/GameplayStatics.h"
 #include "Materials/MaterialInstanceDynamic.h"
@@ -705,9 +705,7 @@ void AKRAGCharacterBase::HandleDamaged(TWeakObjectPtr<UHealthComponent>, float A
 	UWorld* World = GetWorld();
 	if (World && World->GetAudioDevice())
 	{
-		const float Draw = static_cast<float>(FPlatformRand::Rand()) / static_cast<float>(FPlatformRand::MaxValue);
-		const float LowestPitch = 1.0f - PitchMultiplierDelta;
-		const float Pitch = LowestPitch + Draw * ((1.0f + PitchMultiplierDelta) - LowestPitch);
+		const float Pitch = URandomUtils::PlatformRandPitchMultiplier(PitchMultiplierDelta);
 		const bool bHasRoot = GetRootComponent() != nullptr;
 		UGameplayStatics::PlaySoundAtLocation(
 		    this, HurtSound.Get(), bHasRoot ? GetActorLocation() : FVector::ZeroVector,

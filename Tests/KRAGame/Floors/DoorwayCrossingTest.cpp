@@ -73,6 +73,9 @@ TEST_P(DoorwayCrossingScriptTest, OnlyACrossingIntoAnInactiveRoomThatEndsOnTheFa
 	EXPECT_EQ(New->bActive, Case.bCounted || Case.bNewRoomActive);
 	EXPECT_EQ(DoorOf(New, 0)->DoorwayState, 0);
 	EXPECT_EQ(DoorOf(Old, 0)->DoorwayState, 0);
+	// Only the starter room goes when it is left.
+	EXPECT_FALSE(Old->IsActorBeingDestroyed());
+	EXPECT_TRUE(DoorOf(Old, 0)->PairedDoor.IsValid());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, DoorwayCrossingScriptTest, ::testing::ValuesIn(CrossingCases));

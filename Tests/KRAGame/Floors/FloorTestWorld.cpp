@@ -1,6 +1,5 @@
 #include "FloorTestWorld.h"
 
-#include "AudioDevice.h"
 #include "Blueprint/WidgetBlueprintLibrary.h"
 #include "Curves/CurveFloat.h"
 #include "Framework/DifficultyDataAsset.h"
@@ -10,6 +9,7 @@
 #include "Sound/SoundWave.h"
 
 IMPLEMENT_CLASS(AFloorTestDoor, "/Script/KRAGameTests")
+IMPLEMENT_CLASS(AFloorTestRoom, "/Script/KRAGameTests")
 IMPLEMENT_CLASS(UFloorTestResultScreen, "/Script/KRAGameTests")
 IMPLEMENT_CLASS(AFloorTestGameMode, "/Script/KRAGameTests")
 
@@ -34,10 +34,6 @@ void AFloorTestDoor::BP_OnClosed()
 		Log->Add(GetName() + TEXT(".BP_OnClosed"));
 	}
 }
-
-FFloorTestWorld::FFloorTestWorld() = default;
-
-FFloorTestWorld::~FFloorTestWorld() = default;
 
 AProcGenRoom* FFloorTestWorld::SpawnRoom(UClass* Class, const TCHAR* Name, const TArray<FFloorTestDoorSpec>& DoorSpecs,
                                          const TArray<EProcGenRoomObjective>& Objectives)
@@ -144,18 +140,6 @@ AFloorTestGameMode* FFloorTestWorld::SpawnGameMode(int32 AllowedIndex)
 	GameMode->GetDifficultyManager()->SetDifficultyDataAsset(Difficulty);
 	GameMode->GetDifficultyManager()->CurrentFloor = 0;
 	return GameMode;
-}
-
-int32 FFloorTestWorld::CountPlays(const USoundBase* Sound) const
-{
-	const FAudioDevice* Audio = FAudioDevice::Get(World);
-	if (!Audio || !Sound)
-	{
-		return 0;
-	}
-	return Audio->GetPlayedSounds()
-	    .FilterByPredicate([Sound](const FPlayedSound& Played) { return Played.Sound.Get() == Sound; })
-	    .Num();
 }
 
 int32 FFloorTestWorld::CountScreens() const

@@ -25,14 +25,24 @@ public:
 
 	using AProcGenDoor::OnClosedComplete;
 	using AProcGenDoor::OnOpenedComplete;
-	USoundBase* GetOpenSound() const { return OpenSound.Get(); }
-	USoundBase* GetCloseSound() const { return CloseSound.Get(); }
 
 	FFloorEventLog* Log = nullptr;
 
 protected:
 	void BP_OnOpened() override;
 	void BP_OnClosed() override;
+};
+
+// A room whose swept texts a test sets.
+class AFloorTestRoom : public AProcGenRoom
+{
+	DECLARE_CLASS_BODY(AFloorTestRoom, AProcGenRoom)
+
+public:
+	void SetObjectiveTexts(EProcGenRoomObjective Objective, const TArray<FString>& Texts)
+	{
+		ObjectiveTexts.Add(Objective, FProcGenRoomObjectiveTexts{Texts});
+	}
 };
 
 class UFloorTestResultScreen : public UUserWidget
@@ -58,9 +68,6 @@ struct FFloorTestDoorSpec
 class FFloorTestWorld : public ::testing::Test
 {
 protected:
-	FFloorTestWorld();
-	~FFloorTestWorld() override;
-
 	// The room begins play with its doors already attached, as in a room level.
 	template <typename T = AProcGenRoom>
 	T* SpawnRoom(const TCHAR* Name, const TArray<FFloorTestDoorSpec>& DoorSpecs,
@@ -82,7 +89,6 @@ protected:
 	// A game mode whose difficulty data lets room objectives be drawn up to AllowedIndex on every floor.
 	AFloorTestGameMode* SpawnGameMode(int32 AllowedIndex);
 
-	int32 CountPlays(const USoundBase* Sound) const;
 	int32 CountScreens() const;
 	std::string LogText() const;
 
