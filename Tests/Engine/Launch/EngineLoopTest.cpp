@@ -93,4 +93,14 @@ TEST(EngineLoopTest, ReportsEachLevelWithItsPlayersControllerAndPawn)
 	                      "KRAGPlayerController with pawn BP_KRAGCharacter_C, floor 0\n"),
 	          std::string::npos)
 	    << Output;
+	// The floor's first rooms, one shown per frame, each behind one of the starter room's two exits.
+	int32 RoomsShown = 0;
+	for (size_t At = Output.find("Level streamed in: /Game/Levels/Rooms/"); At != std::string::npos;
+	     At = Output.find("Level streamed in: /Game/Levels/Rooms/", At + 1))
+	{
+		const std::string Line = Output.substr(At, Output.find('\n', At) - At);
+		EXPECT_NE(Line.find(", joined to a door of BP_ProcGenStarterRoom_C"), std::string::npos) << Line;
+		++RoomsShown;
+	}
+	EXPECT_EQ(RoomsShown, 2) << Output;
 }
