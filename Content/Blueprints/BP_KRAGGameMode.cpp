@@ -7,6 +7,8 @@
 #include "Framework/DifficultyDataAsset.h"
 #include "Framework/DifficultyManagerComponent.h"
 #include "Framework/HighScoresDataAsset.h"
+#include "Framework/MusicPlayerComponent.h"
+#include "Framework/MusicPlaylistAsset.h"
 #include "Guns/BulletTypesDataAsset.h"
 #include "Guns/GunArchetypeAsset.h"
 #include "Guns/GunGenManagerComponent.h"
@@ -22,6 +24,8 @@ ABP_KRAGGameMode::ABP_KRAGGameMode()
 	    LoadObject<UDifficultyDataAsset>(nullptr, TEXT("/Game/Data/DA_Difficulty.DA_Difficulty")));
 	BakedHighScores =
 	    LoadObject<UHighScoresDataAsset>(nullptr, TEXT("/Game/Data/DA_BakedHighScores.DA_BakedHighScores"));
+	GetMusicPlayer()->MusicPlaylist =
+	    LoadObject<UMusicPlaylistAsset>(nullptr, TEXT("/Game/Audio/Music/DA_MusicPlaylist.DA_MusicPlaylist"));
 
 	CommonGunColor = FLinearColor(0.8f, 0.8f, 0.8f, 1.0f);
 	CommonGunChance = 0.6f;

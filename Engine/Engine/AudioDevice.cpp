@@ -2,6 +2,8 @@
 
 #include "Components/AudioComponent.h"
 #include "Engine/World.h"
+#include "Sound/SoundBase.h"
+#include "Sound/SoundClass.h"
 
 namespace
 {
@@ -63,7 +65,10 @@ void FAudioDevice::RecordPlayedSound(const FPlayedSound& Played)
 	{
 		PlayedSounds.RemoveAt(0);
 	}
-	PlayedSounds.Add(Played);
+	FPlayedSound& Recorded = PlayedSounds.Add_GetRef(Played);
+	const USoundBase* const Sound = Played.Sound.Get();
+	const USoundClass* const Class = Sound ? Sound->SoundClassObject.Get() : nullptr;
+	Recorded.ClassVolume = Class ? Class->Properties.Volume : 1.0f;
 }
 
 void FAudioDevice::AddActiveComponent(UAudioComponent* Component)

@@ -14,6 +14,8 @@ struct FPlayedSound
 	FVector Location = FVector::ZeroVector;
 	FRotator Rotation = FRotator::ZeroRotator;
 	float VolumeMultiplier = 1.0f;
+	// The volume of the sound's class when it started, as the user's volume settings set it; 1 without a class.
+	float ClassVolume = 1.0f;
 	float PitchMultiplier = 1.0f;
 	float StartTime = 0.0f;
 	bool bIs2D = false;

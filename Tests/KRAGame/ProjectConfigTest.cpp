@@ -3,6 +3,7 @@
 #include "Engine/GameViewportClient.h"
 #include "Engine/LevelRegistry.h"
 #include "Framework/KRAGGameInstance.h"
+#include "Framework/KRAGGameUserSettings.h"
 #include "Framework/KRAGGameViewportClient.h"
 #include "Framework/KRAGPlayerController.h"
 #include "Framework/KRAGWorldSettings.h"
@@ -33,6 +34,7 @@ TEST_F(ProjectConfigTest, NamesTheGameClassesAndAMapThatExist)
 	EXPECT_FALSE(Settings.GameModeClass->HasAnyClassFlags(CLASS_Abstract));
 	EXPECT_EQ(Settings.WorldSettingsClass.Get(), AKRAGWorldSettings::StaticClass());
 	EXPECT_EQ(Settings.GameViewportClientClass, UKRAGGameViewportClient::StaticClass());
+	EXPECT_EQ(Settings.GameUserSettingsClass, UKRAGGameUserSettings::StaticClass());
 	const auto* GameMode = Cast<AGameModeBase>(Settings.GameModeClass->GetDefaultObject());
 	ASSERT_NE(GameMode, nullptr);
 	EXPECT_TRUE(GameMode->PlayerControllerClass->IsChildOf<AKRAGPlayerController>());

@@ -12,12 +12,16 @@ class FGameEngineFixture : public ::testing::Test
 protected:
 	FGameEngineFixture() : SavedDirectory(::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
 
-	void TearDown() override
+	void TearDown() override { StopEngine(); }
+
+	// Ends the engine as the program's exit does, so that a test can start another.
+	void StopEngine()
 	{
 		if (Engine)
 		{
 			Engine->Shutdown();
 			Engine->MarkPendingKill();
+			Engine = nullptr;
 		}
 		GEngine = nullptr;
 		CollectGarbage();

@@ -5,6 +5,7 @@
 #include "Engine/LevelRegistry.h"
 #include "Engine/World.h"
 #include "GameFramework/GameModeBase.h"
+#include "GameFramework/GameUserSettings.h"
 #include "GameFramework/WorldSettings.h"
 #include "Misc/ConfigFile.h"
 
@@ -18,6 +19,12 @@ UClass* ConfiguredClass(const FConfigFile& Config, const TCHAR* Section, const T
 {
 	FString Path;
 	return Config.GetString(Section, Key, Path) ? StaticLoadClass(nullptr, nullptr, *Path) : nullptr;
+}
+
+// A configured class of the wrong kind is no configuration: the engine's own class stands in.
+UClass* ConfiguredClassOr(UClass* Configured, UClass* BaseClass)
+{
+	return Configured && Configured->IsChildOf(BaseClass) ? Configured : BaseClass;
 }
 } // namespace
 
@@ -39,15 +46,16 @@ FGameEngineSettings FGameEngineSettings::FromConfig(const FConfigFile& EngineCon
 bool UGameEngine::Start(const FGameEngineSettings& InSettings)
 {
 	Settings = InSettings;
+	GameUserSettings = NewObject<UGameUserSettings>(
+	    this, ConfiguredClassOr(Settings.GameUserSettingsClass, UGameUserSettings::StaticClass()));
+	GameUserSettings->LoadSettings();
+	GameUserSettings->ApplyNonResolutionSettings();
 	UClass* InstanceClass =
 	    Settings.GameInstanceClass ? Settings.GameInstanceClass.Get() : UGameInstance::StaticClass();
 	GameInstance = NewObject<UGameInstance>(this, InstanceClass);
 	GameInstance->Init();
-	UClass* ViewportClientClass = Settings.GameViewportClientClass && Settings.GameViewportClientClass->IsChildOf(
-	                                                                      UGameViewportClient::StaticClass())
-	                                  ? Settings.GameViewportClientClass
-	                                  : UGameViewportClient::StaticClass();
-	GameViewport = NewObject<UGameViewportClient>(this, ViewportClientClass);
+	GameViewport = NewObject<UGameViewportClient>(
+	    this, ConfiguredClassOr(Settings.GameViewportClientClass, UGameViewportClient::StaticClass()));
 	GameViewport->Init(GameInstance.Get());
 	return LoadMap(Settings.DefaultMap);
 }

@@ -7,6 +7,7 @@ class AGameModeBase;
 class AWorldSettings;
 class FConfigFile;
 class UGameInstance;
+class UGameUserSettings;
 class UGameViewportClient;
 class UWorld;
 
@@ -32,7 +33,8 @@ class UGameEngine : public UObject
 	DECLARE_CLASS_BODY(UGameEngine, UObject)
 
 public:
-	// Creates the game instance and the game viewport client, runs their Init and loads the default map.
+	// Creates and loads the user settings and applies what does not change the window, then creates the game
+	// instance and the game viewport client, runs their Init and loads the default map.
 	bool Start(const FGameEngineSettings& InSettings);
 	// Loads a map now, ending the current world; false when the map is unknown.
 	bool LoadMap(const FString& MapNameOrPath);
@@ -47,6 +49,11 @@ public:
 	UWorld* GetWorld() const override { return CurrentWorld.Get(); }
 	UGameInstance* GetGameInstance() const { return GameInstance.Get(); }
 	const FGameEngineSettings& GetSettings() const { return Settings; }
+	// Of the configured class when it is a user-settings class; made at start.
+	UGameUserSettings* GetGameUserSettings() const { return GameUserSettings.Get(); }
+	// The frame rate the loop is held to; 0 is unlimited.
+	float GetMaxFPS() const { return MaxFPS; }
+	void SetMaxFPS(float NewMaxFPS) { MaxFPS = NewMaxFPS; }
 
 	FOnPostLoadMap OnPostLoadMap;
 	// Of the configured class; it outlives worlds, as the window does.
@@ -55,9 +62,11 @@ public:
 private:
 	FGameEngineSettings Settings;
 	TObjectPtr<UGameInstance> GameInstance;
+	TObjectPtr<UGameUserSettings> GameUserSettings;
 	TObjectPtr<UWorld> CurrentWorld;
 	FString PendingTravel;
 	bool bExitRequested = false;
+	float MaxFPS = 0.0f;
 };
 
 extern UGameEngine* GEngine;

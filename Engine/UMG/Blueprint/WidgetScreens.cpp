@@ -13,21 +13,20 @@ enum class EVisitOrder
 	NestedFirst
 };
 
-// The user widgets of a tree, the outer ones before or after those nested in their layouts, siblings in their
-// order; drawn only leaves out the subtrees that are hidden or collapsed.
-void GatherUserWidgets(UWidget* Widget, EVisitOrder Order, bool bDrawnOnly, TArray<UUserWidget*>& OutWidgets)
+// The widgets of a tree, each before or after the widgets inside it (a user widget holds its layout), siblings
+// in their order; drawn only leaves out the subtrees that are hidden or collapsed.
+void GatherWidgets(UWidget* Widget, EVisitOrder Order, bool bDrawnOnly, TArray<UWidget*>& OutWidgets)
 {
 	if (!IsValid(Widget) || (bDrawnOnly && !Widget->IsVisible()))
 	{
 		return;
 	}
-	UUserWidget* UserWidget = Cast<UUserWidget>(Widget);
-	if (UserWidget && Order == EVisitOrder::OuterFirst)
+	if (Order == EVisitOrder::OuterFirst)
 	{
-		OutWidgets.Add(UserWidget);
+		OutWidgets.Add(Widget);
 	}
 	TArray<UWidget*> Children;
-	if (UserWidget)
+	if (const UUserWidget* UserWidget = Cast<UUserWidget>(Widget))
 	{
 		Children.Add(UserWidget->GetRootWidget());
 	}
@@ -37,19 +36,32 @@ void GatherUserWidgets(UWidget* Widget, EVisitOrder Order, bool bDrawnOnly, TArr
 	}
 	for (UWidget* Child : Children)
 	{
-		GatherUserWidgets(Child, Order, bDrawnOnly, OutWidgets);
+		GatherWidgets(Child, Order, bDrawnOnly, OutWidgets);
 	}
-	if (UserWidget && Order == EVisitOrder::NestedFirst)
+	if (Order == EVisitOrder::NestedFirst)
 	{
-		OutWidgets.Add(UserWidget);
+		OutWidgets.Add(Widget);
 	}
+}
+
+TArray<UWidget*> GatherWidgets(UWidget* Root, EVisitOrder Order, bool bDrawnOnly)
+{
+	TArray<UWidget*> Widgets;
+	GatherWidgets(Root, Order, bDrawnOnly, Widgets);
+	return Widgets;
 }
 
 TArray<UUserWidget*> GatherUserWidgets(UWidget* Root, EVisitOrder Order, bool bDrawnOnly)
 {
-	TArray<UUserWidget*> Widgets;
-	GatherUserWidgets(Root, Order, bDrawnOnly, Widgets);
-	return Widgets;
+	TArray<UUserWidget*> UserWidgets;
+	for (UWidget* Widget : GatherWidgets(Root, Order, bDrawnOnly))
+	{
+		if (UUserWidget* UserWidget = Cast<UUserWidget>(Widget))
+		{
+			UserWidgets.Add(UserWidget);
+		}
+	}
+	return UserWidgets;
 }
 } // namespace
 
@@ -109,12 +121,18 @@ TArray<FWidgetScreens::FEntry> FWidgetScreens::GetEntries(const UWorld* World) c
 
 void FWidgetScreens::ConstructTree(UWidget* Root)
 {
-	// A construction that takes a widget off the screen leaves that one unconstructed.
-	for (UUserWidget* Widget : GatherUserWidgets(Root, EVisitOrder::NestedFirst, false))
+	// Each widget is built after the widgets inside it, so a user widget finds its layout synchronised and its
+	// nested user widgets constructed. A construction that takes a widget off the screen leaves that one unbuilt.
+	for (UWidget* Widget : GatherWidgets(Root, EVisitOrder::NestedFirst, false))
 	{
-		if (IsValid(Widget) && Widget->IsOnScreen())
+		if (!IsValid(Widget) || !Widget->IsOnScreen())
 		{
-			Widget->RunConstruct();
+			continue;
+		}
+		Widget->SynchronizeProperties();
+		if (UUserWidget* UserWidget = Cast<UUserWidget>(Widget))
+		{
+			UserWidget->RunConstruct();
 		}
 	}
 }

@@ -115,3 +115,8 @@ bool FWidgetUser::Click(UWidget* Widget)
 {
 	return CanBeClicked(Widget) && Widget->HandleClick().IsEventHandled();
 }
+
+bool FWidgetUser::Drag(UWidget* Widget, float Position)
+{
+	return CanBeClicked(Widget) && Widget->HandleDrag(Position).IsEventHandled();
+}

@@ -26,6 +26,9 @@ public:
 	// A click on the widget, when it is on a screen, drawn, enabled and open to clicks along its holders; true
 	// when the widget handled it.
 	bool Click(UWidget* Widget);
+	// A drag of the widget's handle to a place along its length (0 its start, 1 its end), under the same
+	// conditions as a click; true when the widget handled it.
+	bool Drag(UWidget* Widget, float Position);
 
 private:
 	FWidgetUser();

@@ -4,32 +4,14 @@
 
 IMPLEMENT_CLASS(UButton, "/Script/UMG")
 
-namespace
-{
-bool IsAcceptKey(const FKey& Key)
-{
-	return Key == EKeys::Enter || Key == EKeys::SpaceBar || Key == EKeys::Gamepad_FaceButton_Bottom;
-}
-} // namespace
-
 FReply UButton::HandleKeyDown(const FKeyEvent& KeyEvent)
 {
-	if (!IsAcceptKey(KeyEvent.GetKey()))
-	{
-		return FReply::Unhandled();
-	}
-	bAcceptKeyPressed = true;
-	return FReply::Handled();
+	return AcceptKey.Press(KeyEvent.GetKey()) ? FReply::Handled() : FReply::Unhandled();
 }
 
 FReply UButton::HandleKeyUp(const FKeyEvent& KeyEvent)
 {
-	if (!IsAcceptKey(KeyEvent.GetKey()) || !bAcceptKeyPressed)
-	{
-		return FReply::Unhandled();
-	}
-	bAcceptKeyPressed = false;
-	return SlateHandleClicked();
+	return AcceptKey.Release(KeyEvent.GetKey()) ? SlateHandleClicked() : FReply::Unhandled();
 }
 
 FReply UButton::HandleClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Components/Widget.h"
+#include "Input/AcceptKeyPress.h"
 #include "Math/LinearColor.h"
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnButtonClickedEvent);
@@ -29,5 +30,5 @@ protected:
 
 private:
 	FLinearColor BackgroundColor = FLinearColor(1.0f, 1.0f, 1.0f, 1.0f);
-	bool bAcceptKeyPressed = false;
+	FAcceptKeyPress AcceptKey;
 };

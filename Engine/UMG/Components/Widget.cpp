@@ -101,4 +101,9 @@ FReply UWidget::HandleClick()
 	return FReply::Unhandled();
 }
 
+FReply UWidget::HandleDrag(float)
+{
+	return FReply::Unhandled();
+}
+
 void UWidget::AppendChildWidgets(TArray<UWidget*>&) const {}

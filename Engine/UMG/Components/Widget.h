@@ -60,6 +60,11 @@ public:
 	virtual FReply HandleKeyDown(const FKeyEvent& KeyEvent);
 	virtual FReply HandleKeyUp(const FKeyEvent& KeyEvent);
 	virtual FReply HandleClick();
+	// A drag of the widget's handle to a place along its length, 0 its start and 1 its end.
+	virtual FReply HandleDrag(float Position);
+	// Hands the widget's properties to what is drawn. The layer runs it each time the widget's tree is built on a
+	// screen, the widgets inside a widget before it, and a user widget's before its construction.
+	virtual void SynchronizeProperties() {}
 	// The widgets directly inside this one within its own layout.
 	virtual void AppendChildWidgets(TArray<UWidget*>& OutChildren) const;
 

@@ -14,6 +14,7 @@
 #include "Framework/KRAGMiscBPFuncs.h"
 #include "Framework/KRAGameGameModeBase.h"
 #include "Framework/RandomUtils.h"
+#include "Framework/StatManagerComponent.h"
 #include "KRAGame.h"
 #include "Kismet/GameplayStatics.h"
 
@@ -423,4 +424,12 @@ float UProcGenManagerComponent::GetElevatorProbability() const
 	                                                                                                    0.0f);
 }
 
-void UProcGenManagerComponent::HandleFloorStarted(TWeakObjectPtr<AProcGenRoom>, TWeakObjectPtr<AProcGenDoor>) {}
+void UProcGenManagerComponent::HandleFloorStarted(TWeakObjectPtr<AProcGenRoom>, TWeakObjectPtr<AProcGenDoor>)
+{
+	const UWorld* World = GetWorld();
+	const AKRAGameGameModeBase* GameMode = World ? World->GetAuthGameMode<AKRAGameGameModeBase>() : nullptr;
+	if (UStatManagerComponent* StatManager = GameMode ? GameMode->GetStatManager() : nullptr)
+	{
+		StatManager->ResetAllStats();
+	}
+}

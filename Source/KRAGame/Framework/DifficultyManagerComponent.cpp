@@ -1,6 +1,5 @@
 #include "Framework/DifficultyManagerComponent.h"
 
-#include "Engine/World.h"
 #include "Framework/DifficultyDataAsset.h"
 #include "Framework/KRAGGameInstance.h"
 #include "KRAGame.h"
@@ -10,23 +9,8 @@ IMPLEMENT_CLASS(UDifficultyManagerComponent, KRAGAME_PACKAGE)
 void UDifficultyManagerComponent::PostInitProperties()
 {
 	Super::PostInitProperties();
-	const UWorld* World = GetWorld();
-	if (!World)
-	{
-		return;
-	}
 	// Bound before the game mode broadcasts the restore, so the carried floor is in place before it is raised.
-	UKRAGGameInstance* GameInstance = Cast<UKRAGGameInstance>(World->GetGameInstance());
-	if (!GameInstance)
-	{
-		return;
-	}
-	GameInstance->OnSaving.AddUObject(this, &UDifficultyManagerComponent::WriteSaveData);
-	GameInstance->OnLoaded.AddUObject(this, &UDifficultyManagerComponent::ReadSaveData);
-	if (GameInstance->bStateLoaded)
-	{
-		ReadSaveData(GameInstance);
-	}
+	UKRAGGameInstance::BindRunStateCarrier(*this);
 }
 
 void UDifficultyManagerComponent::SetDifficultyDataAsset(UDifficultyDataAsset* DataAsset)

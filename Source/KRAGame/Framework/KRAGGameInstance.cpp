@@ -15,6 +15,12 @@ namespace
 constexpr int32 MaxHighScores = 5;
 }
 
+UKRAGGameInstance* UKRAGGameInstance::Get(const UObject* WorldContextObject)
+{
+	const UWorld* World = WorldContextObject ? WorldContextObject->GetWorld() : nullptr;
+	return World ? Cast<UKRAGGameInstance>(World->GetGameInstance()) : nullptr;
+}
+
 void UKRAGGameInstance::Init()
 {
 	USaveGame* Loaded = UGameplayStatics::LoadGameFromSlot(KRAGame::HighScoresSlotName, 0);

@@ -17,6 +17,26 @@ class UKRAGGameInstance : public UGameInstance
 public:
 	void Init() override;
 
+	// The game instance of the object's world, when it is of this class.
+	static UKRAGGameInstance* Get(const UObject* WorldContextObject);
+
+	// Binds an object that carries part of the run state to the saves and restores of its world's game instance, and
+	// restores it at once when the level's state was restored before it could listen.
+	template <typename T> static void BindRunStateCarrier(T& Carrier)
+	{
+		UKRAGGameInstance* GameInstance = Get(&Carrier);
+		if (!GameInstance)
+		{
+			return;
+		}
+		GameInstance->OnSaving.AddUObject(&Carrier, &T::WriteSaveData);
+		GameInstance->OnLoaded.AddUObject(&Carrier, &T::ReadSaveData);
+		if (GameInstance->bStateLoaded)
+		{
+			Carrier.ReadSaveData(GameInstance);
+		}
+	}
+
 	// Deletes the run save and forgets the carried state.
 	UFUNCTION(BlueprintCallable)
 	void DeleteSaveData();

@@ -10,6 +10,8 @@
 #include "Materials/MaterialFunctionInterface.h"
 #include "Materials/MaterialInstanceDynamic.h"
 #include "TimerManager.h"
+#include "UI/KRAGButtonBase.h"
+#include "UI/KRAGTextButtonBase.h"
 
 IMPLEMENT_CLASS(UKRAGMiscBPFuncs, KRAGAME_PACKAGE)
 
@@ -362,6 +364,28 @@ void UKRAGMiscBPFuncs::MarkComponentForFocusedEffect(UPrimitiveComponent* Primit
 	PrimitiveComponent->SetCustomDepthStencilValue(FocusStencilValue);
 	PrimitiveComponent->SetCustomDepthStencilWriteMask(ERSM_128);
 	PrimitiveComponent->SetRenderCustomDepth(true);
+}
+
+void UKRAGMiscBPFuncs::SetButtonsSilentDisabled(const TArray<UKRAGButtonBase*>& Buttons, bool bSilentDisable)
+{
+	for (UKRAGButtonBase* Button : Buttons)
+	{
+		if (Button)
+		{
+			Button->bSilentDisable = bSilentDisable;
+		}
+	}
+}
+
+void UKRAGMiscBPFuncs::SetTextButtonsSilentDisabled(const TArray<UKRAGTextButtonBase*>& Buttons, bool bSilentDisable)
+{
+	for (const UKRAGTextButtonBase* TextButton : Buttons)
+	{
+		if (UKRAGButtonBase* Button = TextButton ? TextButton->GetButton() : nullptr)
+		{
+			Button->bSilentDisable = bSilentDisable;
+		}
+	}
 }
 
 void UKRAGMiscBPFuncs::ScheduleDestructibleFixup(UDestructibleComponent* Destructible)

@@ -6,6 +6,8 @@
 
 class AActor;
 class UDestructibleComponent;
+class UKRAGButtonBase;
+class UKRAGTextButtonBase;
 class ULevel;
 class UMaterialFunctionInterface;
 class UMaterialInstanceDynamic;
@@ -14,8 +16,8 @@ class UPrimitiveComponent;
 class UTexture;
 
 // Helpers that content and the game call by name: material-layer parameters, actor placement and queries, level
-// tests and the focus outline. Null inputs give false, null, nothing or no effect. WarnIfMissing is accepted
-// where content passes it and changes nothing.
+// tests, the focus outline and the buttons' silent disabling. Null inputs give false, null, nothing or no effect.
+// WarnIfMissing is accepted where content passes it and changes nothing.
 UCLASS()
 class UKRAGMiscBPFuncs : public UBlueprintFunctionLibrary
 {
@@ -114,6 +116,13 @@ public:
 	// Draws the component's outline as the player's guns are drawn, through custom depth.
 	UFUNCTION(BlueprintCallable)
 	static void MarkComponentForFocusedEffect(UPrimitiveComponent* PrimitiveComponent);
+
+	// Buttons. A silently disabled button takes its clicks without reporting them; for text buttons the inner
+	// button is switched, not the text button's design-time flag.
+	UFUNCTION(BlueprintCallable)
+	static void SetButtonsSilentDisabled(const TArray<UKRAGButtonBase*>& Buttons, bool bSilentDisable);
+	UFUNCTION(BlueprintCallable)
+	static void SetTextButtonsSilentDisabled(const TArray<UKRAGTextButtonBase*>& Buttons, bool bSilentDisable);
 
 	// A destructible moved into place with its room may keep its old bounds for some ticks: it is nudged in place
 	// once per tick until its bounds change, at most a hundred times.

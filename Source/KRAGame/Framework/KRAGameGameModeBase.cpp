@@ -6,7 +6,9 @@
 #include "Framework/KRAGGameInstance.h"
 #include "Framework/KRAGPlayerController.h"
 #include "Framework/KRAGSaveGame.h"
+#include "Framework/MusicPlayerComponent.h"
 #include "Framework/RandomUtils.h"
+#include "Framework/StatManagerComponent.h"
 #include "Guns/GunGenManagerComponent.h"
 #include "KRAGame.h"
 #include "Kismet/GameplayStatics.h"
@@ -17,8 +19,11 @@ IMPLEMENT_ABSTRACT_CLASS(AKRAGameGameModeBase, KRAGAME_PACKAGE)
 AKRAGameGameModeBase::AKRAGameGameModeBase()
 {
 	DifficultyManager = CreateDefaultSubobject<UDifficultyManagerComponent>(TEXT("DifficultyManager"));
-	GunGenManager = CreateDefaultSubobject<UGunGenManagerComponent>(TEXT("GunGenManager"));
 	ProcGenManager = CreateDefaultSubobject<UProcGenManagerComponent>(TEXT("ProcGenManager"));
+	GunGenManager = CreateDefaultSubobject<UGunGenManagerComponent>(TEXT("GunGenManager"));
+	StatManager = CreateDefaultSubobject<UStatManagerComponent>(TEXT("StatManager"));
+	MusicPlayer = CreateDefaultSubobject<UMusicPlayerComponent>(TEXT("MusicPlayer"));
+	SetRootComponent(MusicPlayer.Get());
 	DefaultPawnClass = AKRAGCharacterBase::StaticClass();
 	PlayerControllerClass = AKRAGPlayerController::StaticClass();
 }

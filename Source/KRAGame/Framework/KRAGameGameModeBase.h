@@ -11,6 +11,8 @@ class UProcGenManagerComponent;
 class UHighScoresDataAsset;
 class UKRAGGameInstance;
 class UMaterialFunctionMaterialLayerBlend;
+class UMusicPlayerComponent;
+class UStatManagerComponent;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnLevelLightsToggled, bool, bLightsOn);
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnEnemyEvent, TWeakObjectPtr<ABaseEnemy>);
@@ -40,6 +42,8 @@ public:
 	UDifficultyManagerComponent* GetDifficultyManager() const { return DifficultyManager.Get(); }
 	UGunGenManagerComponent* GetGunGenManager() const { return GunGenManager.Get(); }
 	UProcGenManagerComponent* GetProcGenManager() const { return ProcGenManager.Get(); }
+	UStatManagerComponent* GetStatManager() const { return StatManager.Get(); }
+	UMusicPlayerComponent* GetMusicPlayer() const { return MusicPlayer.Get(); }
 	float GetScoreMultiplier() const { return ScoreMultiplier; }
 	void SetScoreMultiplier(float InScoreMultiplier) { ScoreMultiplier = InScoreMultiplier; }
 	const FLinearColor& GetLevelLightColor() const { return LevelLightColor; }
@@ -103,10 +107,16 @@ private:
 	TObjectPtr<UDifficultyManagerComponent> DifficultyManager;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Instanced)
+	TObjectPtr<UProcGenManagerComponent> ProcGenManager;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Instanced)
 	TObjectPtr<UGunGenManagerComponent> GunGenManager;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Instanced)
-	TObjectPtr<UProcGenManagerComponent> ProcGenManager;
+	TObjectPtr<UStatManagerComponent> StatManager;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Instanced)
+	TObjectPtr<UMusicPlayerComponent> MusicPlayer;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
 	float ScoreMultiplier = 1.0f;

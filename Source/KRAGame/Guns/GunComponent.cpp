@@ -7,6 +7,7 @@
 #include "Engine/World.h"
 #include "Framework/DifficultyDataAsset.h"
 #include "Framework/DifficultyManagerComponent.h"
+#include "Framework/KRAGGameUserSettings.h"
 #include "Framework/KRAGMiscBPFuncs.h"
 #include "Framework/KRAGameGameModeBase.h"
 #include "Framework/RandomPropertyUtils.h"
@@ -712,8 +713,19 @@ void UGunComponent::SetViewmodelParameters(UGunComponent* Gun, bool bIsViewmodel
 
 void UGunComponent::ResetLocation()
 {
-	// The placement follows the gun-centred user setting, read through the game's own settings class; until the
-	// game has that class the gun stays where it is, as it does under settings of any other class.
+	const UKRAGGameUserSettings* const Settings = UKRAGGameUserSettings::Get();
+	if (!Settings)
+	{
+		return;
+	}
+	if (Settings->LiveSettings.Gameplay.bGunCentered)
+	{
+		SetRelativeLocation(FVector::ZeroVector);
+	}
+	else if (const AKRAGCharacterBase* const Character = Cast<AKRAGCharacterBase>(GetOwner()))
+	{
+		SetRelativeLocation(FVector(0.0f, Character->RightHandGunOffset, 0.0f));
+	}
 }
 
 FGunStats UGunComponent::GetCurrentStats() const

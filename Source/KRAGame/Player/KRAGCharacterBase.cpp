@@ -21,6 +21,7 @@
 #include "Floors/PickupBase.h"
 #include "Framework/HealthComponent.h"
 #include "Framework/KRAGGameInstance.h"
+#include "Framework/KRAGGameUserSettings.h"
 #include "Framework/KRAGPlayerController.h"
 #include "Framework/KRAGameGameModeBase.h"
 #include "Framework/RandomUtils.h"
@@ -58,8 +59,6 @@ constexpr float BaseLookRate = 45.0f;
 constexpr int32 DiscoveredGunNamesSaveInterval = 1000000000;
 const FName VerticalOffsetParameterName(TEXT("VerticalOffset"));
 constexpr float NoWallNormalTolerance = 0.0001f;
-// The strafe lean's scale while the game's user settings are not there.
-constexpr float DefaultStrafeLeanScalar = 1.0f;
 
 // Num / Den for a positive Den; for a Den of 0 or less (a walk speed set to 0) the limit's sign, never NaN.
 float SafeQuotient(float Num, float Den)
@@ -177,6 +176,11 @@ UGunComponent* AKRAGCharacterBase::CreateGun(const TCHAR* Name, bool bPrimary)
 AKRAGCharacterBase::~AKRAGCharacterBase()
 {
 	FViewport::ViewportResizedEvent.RemoveAll(this);
+	// The settings outlive every level's player.
+	if (UKRAGGameUserSettings* const Settings = UKRAGGameUserSettings::Get())
+	{
+		Settings->OnSettingsApplied.RemoveAll(this);
+	}
 }
 
 void AKRAGCharacterBase::BeginPlay()
@@ -211,20 +215,16 @@ void AKRAGCharacterBase::BeginPlay()
 		}
 	}
 
-	const UWorld* World = GetWorld();
-	if (UKRAGGameInstance* GameInstance = World ? Cast<UKRAGGameInstance>(World->GetGameInstance()) : nullptr)
-	{
-		GameInstance->OnSaving.AddUObject(this, &AKRAGCharacterBase::WriteSaveData);
-		GameInstance->OnLoaded.AddUObject(this, &AKRAGCharacterBase::ReadSaveData);
-		if (GameInstance->bStateLoaded)
-		{
-			ReadSaveData(GameInstance);
-		}
-	}
+	UKRAGGameInstance::BindRunStateCarrier(*this);
 	HealthComponent->OnDamaged.AddUObject(this, &AKRAGCharacterBase::HandleDamaged);
 	if (!bGunsRestored)
 	{
 		GenerateStarterGuns();
+	}
+	if (UKRAGGameUserSettings* const Settings = UKRAGGameUserSettings::Get())
+	{
+		HandleGameUserSettingsApplied(Settings);
+		Settings->OnSettingsApplied.AddUObject(this, &AKRAGCharacterBase::HandleGameUserSettingsApplied);
 	}
 }
 
@@ -320,7 +320,8 @@ float AKRAGCharacterBase::GetStrafeLean() const
 	}
 	const float Sideways = FlatFacingMatrix(*this).InverseTransformVector(Movement->Velocity).Y;
 	const float Lean = FMath::Clamp(SafeQuotient(Sideways, Movement->MaxWalkSpeed), -1.0f, 1.0f) * BaseStrafeLeanAngle;
-	return Lean * DefaultStrafeLeanScalar;
+	const UKRAGGameUserSettings* const Settings = UKRAGGameUserSettings::Get();
+	return Settings ? Lean * Settings->LiveSettings.Gameplay.StrafeLeanScalar : Lean;
 }
 
 AKRAGCharacterBase::FWallRunView AKRAGCharacterBase::GetWallRunView() const
@@ -487,15 +488,26 @@ void AKRAGCharacterBase::MoveRight(float Value)
 	}
 }
 
-// The rate follows the user's yaw sensitivity once the game has its user settings; until then the fixed rate.
 void AKRAGCharacterBase::TurnAtRate(float Rate)
 {
-	AddControllerYawInput(BaseLookRate * Rate * UGameplayStatics::GetWorldDeltaSeconds(this));
+	AddControllerYawInput(GetLookRateScale() * Rate * UGameplayStatics::GetWorldDeltaSeconds(this));
 }
 
 void AKRAGCharacterBase::LookUpAtRate(float Rate)
 {
-	AddControllerPitchInput(BaseLookRate * Rate * UGameplayStatics::GetWorldDeltaSeconds(this));
+	AddControllerPitchInput(GetLookRateScale() * Rate * UGameplayStatics::GetWorldDeltaSeconds(this));
+}
+
+// Both rate axes follow the yaw sensitivity and inversion; the controller then scales them again as mouse input.
+float AKRAGCharacterBase::GetLookRateScale()
+{
+	const UKRAGGameUserSettings* const Settings = UKRAGGameUserSettings::Get();
+	if (!Settings)
+	{
+		return BaseLookRate;
+	}
+	const FKRAGInputSettings& Input = Settings->LiveSettings.Input;
+	return Input.bInvertYaw ? -Input.MouseSensitivityYaw : Input.MouseSensitivityYaw;
 }
 
 void AKRAGCharacterBase::OnSlidePressed()
@@ -600,6 +612,16 @@ void AKRAGCharacterBase::SetGunsCentered(bool bCentered)
 {
 	GunsSceneEmptyComponent->SetRelativeLocation(bCentered ? FVector::ZeroVector
 	                                                       : FVector(0.0f, RightHandGunOffset, 0.0f));
+}
+
+void AKRAGCharacterBase::HandleGameUserSettingsApplied(UKRAGGameUserSettings* Settings)
+{
+	const FKRAGSettings& Live = Settings->LiveSettings;
+	SetGunsCentered(Live.Gameplay.bGunCentered);
+	GunCaptureComponent->CaptureScene();
+	CameraComponent->SetFieldOfView(Live.Video.PlayerFieldOfView);
+	CameraComponent->PostProcessSettings.bOverride_MotionBlurAmount = true;
+	CameraComponent->PostProcessSettings.MotionBlurAmount = Live.Video.MotionBlurIntensity;
 }
 
 void AKRAGCharacterBase::WriteSaveData(TWeakObjectPtr<UKRAGGameInstance> GameInstance)

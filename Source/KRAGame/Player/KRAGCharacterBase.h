@@ -17,6 +17,7 @@ class UGunHolderComponent;
 class UHealthComponent;
 class UKRAGCharMovementComponent;
 class UKRAGGameInstance;
+class UKRAGGameUserSettings;
 class UKRAGPlayerHudBase;
 class UMaterialInstanceDynamic;
 class UMuzzleFlashLightComponent;
@@ -66,6 +67,8 @@ public:
 	void HandleSecondaryGunFired(TArray<TWeakObjectPtr<ABulletBase>> Bullets);
 	UGunComponent* GetActiveGun() const;
 	void SetGunsCentered(bool bCentered);
+	// The gun placement, field of view and motion blur of the user's settings; at play start and on each apply.
+	void HandleGameUserSettingsApplied(UKRAGGameUserSettings* Settings);
 
 	// The run state.
 	void ReadSaveData(TWeakObjectPtr<UKRAGGameInstance> GameInstance);
@@ -198,6 +201,7 @@ private:
 	void MoveRight(float Value);
 	void TurnAtRate(float Rate);
 	void LookUpAtRate(float Rate);
+	static float GetLookRateScale();
 	void OnSlidePressed();
 	void OnSlideReleased();
 	void ApplyGunSwitchOffset();

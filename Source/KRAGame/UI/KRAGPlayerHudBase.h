@@ -1,14 +1,14 @@
 #pragma once
 
-#include "Blueprint/UserWidget.h"
+#include "UI/KRAGUserWidget.h"
 
 class UNamedSlot;
 
 // The player's HUD; the character puts the focused pickup's information into its pickup slot.
 UCLASS(Abstract)
-class UKRAGPlayerHudBase : public UUserWidget
+class UKRAGPlayerHudBase : public UKRAGUserWidget
 {
-	DECLARE_CLASS_BODY(UKRAGPlayerHudBase, UUserWidget)
+	DECLARE_CLASS_BODY(UKRAGPlayerHudBase, UKRAGUserWidget)
 
 public:
 	UNamedSlot* GetPickupInfoSlot() const { return PickupInfoSlot.Get(); }

@@ -1,5 +1,12 @@
 #include "EngineLoop.h"
 
+#include "Camera/CameraComponent.h"
+#include "Engine/GameEngine.h"
+#include "Engine/World.h"
+#include "Framework/KRAGGameUserSettings.h"
+#include "Kismet/GameplayStatics.h"
+#include "Player/KRAGCharacterBase.h"
+
 #include "HAL/IConsoleManager.h"
 #include "Misc/CommandLine.h"
 #include "Misc/Paths.h"
@@ -7,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
 
 TEST(EngineLoopTest, MaxSecondsBecomesAFrameCountThatNeverOverflows)
@@ -103,4 +111,56 @@ TEST(EngineLoopTest, ReportsEachLevelWithItsPlayersControllerAndPawn)
 		++RoomsShown;
 	}
 	EXPECT_EQ(RoomsShown, 2) << Output;
+}
+
+TEST(EngineLoopTest, UserSettingsSurviveARestartThroughTheSavedDirectory)
+{
+	const FTemporarySavedDirectory Directory("EngineLoopUserSettings");
+	FPaths::SetProjectDir(TEXT(KRA_PROJECT_DIR));
+	const TArray<FString> Arguments = {TEXT("-MaxSeconds=0.05"),
+	                                   FString(TEXT("-SavedDir=")) + FString(Directory.GetPath().string())};
+	testing::internal::CaptureStdout();
+	bool bApplied = false;
+	{
+		FEngineLoop Loop;
+		if (Loop.PreInit(Arguments))
+		{
+			UKRAGGameUserSettings* Settings = UKRAGGameUserSettings::Get();
+			if (Settings)
+			{
+				Settings->LiveSettings.Input.MouseSensitivityPitch = 2.5f;
+				Settings->LiveSettings.Video.PlayerFieldOfView = 95.0f;
+				bApplied = Settings->ApplySettings(false);
+			}
+			Loop.Run();
+		}
+		Loop.Exit();
+	}
+	const bool bWritten = std::filesystem::is_regular_file(Directory.GetPath() / "Config" / "GameUserSettings.ini");
+	FKRAGSettings Restarted;
+	float FieldOfView = 0.0f;
+	{
+		FEngineLoop Loop;
+		if (Loop.PreInit(Arguments))
+		{
+			if (const UKRAGGameUserSettings* Settings = UKRAGGameUserSettings::Get())
+			{
+				Restarted = Settings->LiveSettings;
+			}
+			const auto* Player = Cast<AKRAGCharacterBase>(UGameplayStatics::GetPlayerPawn(GEngine->GetWorld(), 0));
+			FieldOfView = Player ? Player->GetCameraComponent()->FieldOfView : 0.0f;
+		}
+		Loop.Exit();
+	}
+	const std::string Output = testing::internal::GetCapturedStdout();
+	FPaths::SetProjectDir(FString());
+	FPaths::SetProjectSavedDir(FString());
+	FCommandLine::Set({});
+
+	ASSERT_TRUE(bApplied) << Output;
+	EXPECT_TRUE(bWritten);
+	EXPECT_EQ(Restarted.Version, 1);
+	EXPECT_EQ(Restarted.Input.MouseSensitivityPitch, 2.5f);
+	EXPECT_EQ(Restarted.Video.PlayerFieldOfView, 95.0f);
+	EXPECT_EQ(FieldOfView, 95.0f);
 }

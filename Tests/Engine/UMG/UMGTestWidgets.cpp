@@ -4,7 +4,9 @@
 #include "Blueprint/WidgetBlueprintLibrary.h"
 #include "Components/Button.h"
 #include "Components/CanvasPanel.h"
+#include "Components/CheckBox.h"
 #include "Components/Image.h"
+#include "Components/Slider.h"
 #include "Components/TextBlock.h"
 #include "GameFramework/PlayerController.h"
 #include "Input/Events.h"
@@ -16,6 +18,10 @@ IMPLEMENT_CLASS(UAnimatedWidget, "/Script/UMGTests")
 IMPLEMENT_CLASS(UBaseSkippingTickWidget, "/Script/UMGTests")
 IMPLEMENT_CLASS(UMenuTestWidget, "/Script/UMGTests")
 IMPLEMENT_ABSTRACT_CLASS(UAbstractTestWidget, "/Script/UMGTests")
+IMPLEMENT_CLASS(USynchronizingWidget, "/Script/UMGTests")
+IMPLEMENT_CLASS(USynchronizingText, "/Script/UMGTests")
+IMPLEMENT_CLASS(USynchronizingLayoutWidget, "/Script/UMGTests")
+IMPLEMENT_CLASS(UControlsWidget, "/Script/UMGTests")
 
 ULoggingWidget::ULoggingWidget() : ULoggingWidget(*FObjectInitializer::GetCurrent()) {}
 ULoggingWidget::ULoggingWidget(const FObjectInitializer& Initializer) : Super(Initializer) {}
@@ -154,4 +160,54 @@ FReply UMenuTestWidget::NativeOnKeyDown(const FGeometry&, const FKeyEvent& InKey
 	}
 	RemoveFromParent();
 	return FReply::Handled();
+}
+
+USynchronizingWidget::USynchronizingWidget() : USynchronizingWidget(*FObjectInitializer::GetCurrent()) {}
+USynchronizingWidget::USynchronizingWidget(const FObjectInitializer& Initializer) : Super(Initializer) {}
+
+void USynchronizingWidget::SynchronizeProperties()
+{
+	Log(TEXT("Synchronize"));
+}
+
+void USynchronizingText::SynchronizeProperties()
+{
+	GWidgetLog.Add(GetName() + TEXT(":Synchronize"));
+}
+
+USynchronizingLayoutWidget::USynchronizingLayoutWidget() : USynchronizingLayoutWidget(*FObjectInitializer::GetCurrent())
+{
+}
+USynchronizingLayoutWidget::USynchronizingLayoutWidget(const FObjectInitializer& Initializer) : Super(Initializer) {}
+
+void USynchronizingLayoutWidget::BuildWidgetTree()
+{
+	UCanvasPanel* Canvas = WidgetTree->ConstructWidget<UCanvasPanel>(UCanvasPanel::StaticClass(), TEXT("Root"));
+	WidgetTree->RootWidget = Canvas;
+	Canvas->AddChild(WidgetTree->ConstructWidget<USynchronizingText>(USynchronizingText::StaticClass(), TEXT("Text")));
+	Canvas->AddChild(
+	    WidgetTree->ConstructWidget<USynchronizingWidget>(USynchronizingWidget::StaticClass(), TEXT("Inner")));
+}
+
+UControlsWidget::UControlsWidget() : UControlsWidget(*FObjectInitializer::GetCurrent()) {}
+UControlsWidget::UControlsWidget(const FObjectInitializer& Initializer) : Super(Initializer) {}
+
+void UControlsWidget::BuildWidgetTree()
+{
+	UCanvasPanel* Canvas = WidgetTree->ConstructWidget<UCanvasPanel>(UCanvasPanel::StaticClass(), TEXT("Root"));
+	WidgetTree->RootWidget = Canvas;
+	Canvas->AddChild(WidgetTree->ConstructWidget<UCheckBox>(UCheckBox::StaticClass(), TEXT("CheckBox")));
+	Canvas->AddChild(WidgetTree->ConstructWidget<USlider>(USlider::StaticClass(), TEXT("Slider")));
+}
+
+void UControlsWidget::DeclareBindings(FWidgetBindings& Bindings)
+{
+	Bindings.BindWidget(TEXT("CheckBox"), CheckBox);
+	Bindings.BindWidget(TEXT("Slider"), Slider);
+}
+
+void UControlsWidget::NativeOnInitialized()
+{
+	CheckBox->OnCheckStateChanged.AddDynamic(this, &UControlsWidget::CheckBox_OnCheckStateChanged);
+	Slider->OnValueChanged.AddDynamic(this, &UControlsWidget::Slider_OnValueChanged);
 }

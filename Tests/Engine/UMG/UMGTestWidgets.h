@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Blueprint/UserWidget.h"
+#include "Components/TextBlock.h"
 
 class UButton;
 class UCanvasPanel;
+class UCheckBox;
 class UImage;
-class UTextBlock;
+class USlider;
 
 // Every lifecycle call, key and animation end the test widgets saw, as "<widget name>:<call>".
 inline TArray<FString> GWidgetLog;
@@ -135,4 +137,62 @@ protected:
 class UAbstractTestWidget : public UUserWidget
 {
 	DECLARE_CLASS_BODY(UAbstractTestWidget, UUserWidget)
+};
+
+// Logs each synchronisation of its properties.
+class USynchronizingWidget : public ULoggingWidget
+{
+	DECLARE_CLASS_BODY(USynchronizingWidget, ULoggingWidget)
+
+public:
+	USynchronizingWidget();
+	explicit USynchronizingWidget(const FObjectInitializer& Initializer);
+
+	void SynchronizeProperties() override;
+};
+
+// A text that logs each synchronisation of its properties.
+class USynchronizingText : public UTextBlock
+{
+	DECLARE_CLASS_BODY(USynchronizingText, UTextBlock)
+
+public:
+	void SynchronizeProperties() override;
+};
+
+// A canvas "Root" holding a synchronising text "Text" and a nested synchronising widget "Inner".
+class USynchronizingLayoutWidget : public USynchronizingWidget
+{
+	DECLARE_CLASS_BODY(USynchronizingLayoutWidget, USynchronizingWidget)
+
+public:
+	USynchronizingLayoutWidget();
+	explicit USynchronizingLayoutWidget(const FObjectInitializer& Initializer);
+
+protected:
+	void BuildWidgetTree() override;
+};
+
+// A canvas "Root" holding a check box "CheckBox" and a slider "Slider", whose events it notes.
+class UControlsWidget : public UUserWidget
+{
+	DECLARE_CLASS_BODY(UControlsWidget, UUserWidget)
+
+public:
+	UControlsWidget();
+	explicit UControlsWidget(const FObjectInitializer& Initializer);
+
+	TObjectPtr<UCheckBox> CheckBox;
+	TObjectPtr<USlider> Slider;
+	TArray<bool> CheckStateEvents;
+	TArray<float> ValueEvents;
+
+protected:
+	void BuildWidgetTree() override;
+	void DeclareBindings(FWidgetBindings& Bindings) override;
+	void NativeOnInitialized() override;
+
+private:
+	void CheckBox_OnCheckStateChanged(bool bIsChecked) { CheckStateEvents.Add(bIsChecked); }
+	void Slider_OnValueChanged(float Value) { ValueEvents.Add(Value); }
 };

@@ -2,6 +2,7 @@
 #include "Floors/ProcGenElevatorCurvesDataAsset.h"
 #include "Floors/ProcGenRoom.h"
 #include "Framework/DifficultyManagerComponent.h"
+#include "Framework/StatManagerComponent.h"
 #include "ProcGenManagerTestWorld.h"
 
 namespace
@@ -168,6 +169,23 @@ TEST_F(ProcGenManagerComponentTest, CloseCompleteUnloadsTheSiblingsAndKeepsTheEn
 	ASSERT_EQ(Manager()->LoadedRoomLevels.Num(), 2);
 	const AProcGenDoor* Exit = Room->Doors[0].Get() == Entrance ? Room->Doors[1].Get() : Room->Doors[0].Get();
 	EXPECT_TRUE(Exit->PairedDoor.IsValid());
+}
+
+TEST_F(ProcGenManagerComponentTest, LeavingTheStarterRoomRestartsTheFloorStatistics)
+{
+	StartFloor(TEXT("OneExitFloor"), {RoomDefinition(TEXT("Hall"))});
+	RunUntilPlaced();
+	RunFrames(30);
+	UStatManagerComponent* Stats = GetWorld()->GetAuthGameMode<AKRAGameGameModeBase>()->GetStatManager();
+	Stats->HandlePlayerDamaged(nullptr, 12.0f);
+	const float SecondsBeforeLeaving = Stats->GetSecondsOnFloor();
+	ASSERT_GT(SecondsBeforeLeaving, 0.4f);
+
+	AProcGenDoor* Exit = StarterExit(0);
+	Exit->OnDoorwayExited.Broadcast(Exit);
+
+	EXPECT_FLOAT_EQ(Stats->GetDamageTaken(), 0.0f);
+	EXPECT_LT(Stats->GetSecondsOnFloor(), 0.1f);
 }
 
 TEST_F(ProcGenManagerComponentTest, ACloseCompletedInsideTheSealingStillMovesTheFloorOn)

@@ -3,6 +3,7 @@
 #include "Framework/HighScoreSaveGame.h"
 #include "Framework/KRAGGameInstance.h"
 #include "Framework/KRAGSaveGame.h"
+#include "Framework/StatManagerComponent.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
 #include "KRAGame.h"
@@ -131,12 +132,15 @@ TEST_F(GameInstanceTest, RunSaveRoundTripsThroughItsFile)
 {
 	UKRAGGameInstance* GameInstance = StartFloor();
 	LeaveWithoutPlayer();
-	// The gather takes the floor from the difficulty manager.
-	GetWorld()->GetAuthGameMode<AKRAGameGameModeBase>()->GetDifficultyManager()->CurrentFloor = 7;
+	// The gather takes the floor from the difficulty manager and the run totals from the statistics manager, as a
+	// restore left them there.
+	const AKRAGameGameModeBase* GameMode = GetWorld()->GetAuthGameMode<AKRAGameGameModeBase>();
+	GameMode->GetDifficultyManager()->CurrentFloor = 7;
 	GameInstance->CarriedHealth = 57.9f;
 	GameInstance->CarriedScore = 4321;
 	GameInstance->CarriedTotalEnemiesKilled = 17;
 	GameInstance->CarriedTotalTimeTaken = 93.5f;
+	GameMode->GetStatManager()->ReadSaveData(GameInstance);
 	GameInstance->bCarriedFirstGunEquipped = true;
 	GameInstance->CarriedFirstGun.GunName = TEXT("Epic Peashooter");
 	GameInstance->CarriedFirstGun.BulletTypes = {TEXT("Class /Game/Guns/BP_Bullet.BP_Bullet_C"), TEXT("None")};

@@ -3,7 +3,11 @@
 #include "Framework/HighScoreSaveGame.h"
 #include "Framework/KRAGGameInstance.h"
 #include "Framework/KRAGSaveGame.h"
+#include "Framework/MusicPlayerComponent.h"
+#include "Framework/MusicPlaylistAsset.h"
 #include "Framework/RandomUtils.h"
+#include "Framework/StatManagerComponent.h"
+#include "Guns/GunGenManagerComponent.h"
 #include "KRAGame.h"
 #include "Kismet/GameplayStatics.h"
 #include "Support/GameEngineFixture.h"
@@ -116,6 +120,29 @@ TEST_F(GameModeTest, FreshRunStartsOnFloorZeroWithoutARestore)
 	EXPECT_EQ(GetNumRestores(), 0);
 	EXPECT_FALSE(GetKRAGGameInstance()->bStateLoaded);
 	EXPECT_EQ(GetWorld()->GetAuthGameMode()->GetClass()->GetName(), FString("BP_KRAGGameMode_C"));
+}
+
+TEST_F(GameModeTest, LevelHasItsManagersAndPlaysItsPlaylist)
+{
+	StartFloor();
+	const AKRAGameGameModeBase* GameMode = GetGameMode();
+	const UObject* Managers[] = {GameMode->GetDifficultyManager(), GameMode->GetGunGenManager(),
+	                             GameMode->GetStatManager(), GameMode->GetMusicPlayer()};
+	const TCHAR* Names[] = {TEXT("DifficultyManager"), TEXT("GunGenManager"), TEXT("StatManager"), TEXT("MusicPlayer")};
+	for (int32 Index = 0; Index < 4; ++Index)
+	{
+		ASSERT_NE(Managers[Index], nullptr) << Names[Index];
+		EXPECT_EQ(Managers[Index]->GetFName(), FName(Names[Index]));
+		EXPECT_EQ(Managers[Index]->GetOuter(), GameMode);
+	}
+	const UMusicPlayerComponent* Music = GameMode->GetMusicPlayer();
+	EXPECT_EQ(GameMode->GetRootComponent(), Music);
+	ASSERT_NE(Music->MusicPlaylist, nullptr);
+	const TArray<TObjectPtr<USoundBase>>& Tracks = Music->MusicPlaylist->MusicTracks;
+	EXPECT_GE(Tracks.Num(), 3);
+	ASSERT_TRUE(Tracks.IsValidIndex(Music->CurrentTrackIndex));
+	EXPECT_TRUE(Music->IsPlaying());
+	EXPECT_EQ(Music->Sound, Tracks[Music->CurrentTrackIndex]);
 }
 
 TEST_F(GameModeTest, CarriedFloorArrivesOneFloorDeeper)

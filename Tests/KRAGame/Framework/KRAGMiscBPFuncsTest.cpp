@@ -4,6 +4,7 @@
 #include "Engine/Level.h"
 #include "Engine/Texture.h"
 #include "GameFramework/Actor.h"
+#include "KRAGame/UI/UITestWorld.h"
 #include "Materials/Material.h"
 #include "Materials/MaterialFunction.h"
 #include "Materials/MaterialFunctionMaterialLayer.h"
@@ -575,3 +576,46 @@ TEST(ContentMaterialLayersTest, TheProjectsLayerAndBlendResolveByTheirPlacesInTh
 	    << "the blend's parameter is not the layer's";
 	EXPECT_TRUE(Layered->GetScalarParameterValues().IsEmpty()) << "the content material itself is untouched";
 }
+
+namespace
+{
+class KRAGMiscBPFuncsButtonsTest : public FUITest
+{
+};
+
+TEST_F(KRAGMiscBPFuncsButtonsTest, ButtonsAreSilencedAndRestoredTogetherSkippingNullEntries)
+{
+	UFocusTestMenu* Menu = Open(TEXT("Menu"));
+	UFocusTestMenu* Dialog = Open(TEXT("Dialog"));
+	UKRAGButtonBase* Ok = Menu->OkButton->GetButton();
+	UKRAGButtonBase* DialogOk = Dialog->OkButton->GetButton();
+
+	UKRAGMiscBPFuncs::SetButtonsSilentDisabled({Ok, nullptr, DialogOk}, true);
+	EXPECT_TRUE(Ok->bSilentDisable);
+	EXPECT_TRUE(DialogOk->bSilentDisable);
+	FWidgetUser::Get().Click(Ok);
+	EXPECT_EQ(Menu->NumClicks, 0);
+
+	UKRAGMiscBPFuncs::SetButtonsSilentDisabled({Ok, DialogOk}, false);
+	EXPECT_FALSE(Ok->bSilentDisable);
+	EXPECT_FALSE(DialogOk->bSilentDisable);
+}
+
+TEST_F(KRAGMiscBPFuncsButtonsTest, TextButtonsSilenceTheirInnerButtonNotTheirDesignTimeFlag)
+{
+	UTestTextButton* Play = Create<UTestTextButton>(TEXT("Play"), Player);
+	UButtonlessTextButton* Caption = Create<UButtonlessTextButton>(TEXT("Caption"), Player);
+	Play->AddToViewport();
+
+	UKRAGMiscBPFuncs::SetTextButtonsSilentDisabled({Play, nullptr, Caption}, true);
+	EXPECT_TRUE(Play->GetButton()->bSilentDisable);
+
+	Play->RemoveFromParent();
+	Play->AddToViewport();
+	EXPECT_FALSE(Play->GetButton()->bSilentDisable) << "a rebuild hands the unchanged design-time flag down again";
+
+	UKRAGMiscBPFuncs::SetTextButtonsSilentDisabled({Play}, true);
+	UKRAGMiscBPFuncs::SetTextButtonsSilentDisabled({Play}, false);
+	EXPECT_FALSE(Play->GetButton()->bSilentDisable);
+}
+} // namespace

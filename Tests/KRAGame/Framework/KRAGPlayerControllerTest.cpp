@@ -1,6 +1,8 @@
+#include "Framework/KRAGGameUserSettings.h"
 #include "Input/InputCoreTypes.h"
 #include "KRAGame/Player/CharacterTestWorld.h"
 #include "Math/RotationMatrix.h"
+#include "Support/UserSettingsFixture.h"
 
 class KRAGPlayerControllerTest : public FCharacterTestWorld
 {
@@ -27,6 +29,7 @@ TEST_F(KRAGPlayerControllerTest, AimStartsFromTheSpawnFacingAndKeepsADeliberateT
 	EXPECT_NEAR(FRotator::ClampAxis(Character()->GetActorRotation().Yaw), 200.0f, 1.e-3f);
 }
 
+// The engine's own settings class here: the game reads no sensitivity from it.
 TEST_F(KRAGPlayerControllerTest, LookInputGoesThroughAtTheEngineScalesAndLeavesThemAsTheyWere)
 {
 	struct FCase
@@ -87,4 +90,43 @@ TEST_F(KRAGPlayerControllerTest, ViewOffsetRidesOnTheAimAndNeverBuildsUpInIt)
 	Player->ViewOffsetMatrix = FMatrix::Identity;
 	RunFrame();
 	EXPECT_TRUE(Player->GetControlRotation().Equals(Player->UnbiasedControlRotation, 1.e-3f));
+}
+
+TEST_F(KRAGPlayerControllerTest, LookInputFollowsTheSensitivityAndInversionOfTheSettingsFile)
+{
+	const std::filesystem::path File = SavedDirectory.GetPath() / "Config" / "GameUserSettings.ini";
+	WriteTextFile(File, "[/Script/KRAGame.KRAGGameUserSettings]\n"
+	                    "SavedSettings=(Version=1,Input=(MouseSensitivityYaw=2,MouseSensitivityPitch=3,"
+	                    "bInvertYaw=True,bInvertPitch=False))\n");
+	GameUserSettingsClass = UKRAGGameUserSettings::StaticClass();
+	StartLevel();
+	RunFrame();
+	AKRAGPlayerController* Player = Controller();
+	const float YawScale = Player->InputYawScale;
+	const float PitchScale = Player->InputPitchScale;
+	const float Delta = 1.0f / 60.0f;
+	const struct
+	{
+		FKey Key;
+		float Value;
+		FRotator Turn;
+	} Cases[] = {
+	    // The mouse turns at the engine's scales times the user's factor: yaw 2 inverted, pitch 3.
+	    {EKeys::MouseX, 2.0f, FRotator(0.0f, 2.0f * YawScale * -2.0f, 0.0f)},
+	    {EKeys::MouseY, 1.0f, FRotator(-1.0f * PitchScale * 3.0f, 0.0f, 0.0f)},
+	    // The rate axes take the inverted yaw sensitivity as their rate, then go through the controller as the
+	    // mouse does.
+	    {EKeys::Gamepad_RightX, 1.0f, FRotator(0.0f, -2.0f * Delta * YawScale * -2.0f, 0.0f)},
+	    {EKeys::Gamepad_RightY, 1.0f, FRotator(-1.0f * -2.0f * Delta * PitchScale * 3.0f, 0.0f, 0.0f)},
+	};
+	for (const auto& Case : Cases)
+	{
+		const FRotator Before = Player->UnbiasedControlRotation;
+		ASSERT_TRUE(Device->SetAxis(Case.Key, Case.Value));
+		RunFrame();
+		ASSERT_TRUE(Device->SetAxis(Case.Key, 0.0f));
+		ExpectAim(Before + Case.Turn, *Case.Key.ToString());
+		EXPECT_EQ(Player->InputYawScale, YawScale);
+		EXPECT_EQ(Player->InputPitchScale, PitchScale);
+	}
 }

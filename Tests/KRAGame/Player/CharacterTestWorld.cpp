@@ -77,6 +77,7 @@ void FCharacterTestWorld::StartLevel(const TCHAR* MapName, UClass* GameModeClass
 	Settings.GameModeClass = GameModeClass;
 	Settings.WorldSettingsClass = AKRAGWorldSettings::StaticClass();
 	Settings.GameViewportClientClass = UKRAGGameViewportClient::StaticClass();
+	Settings.GameUserSettingsClass = GameUserSettingsClass;
 	Settings.DefaultMap = MapName;
 	ASSERT_TRUE(StartEngine(Settings));
 	ASSERT_NE(Controller(), nullptr);

@@ -97,6 +97,8 @@ protected:
 	int32 CountWidgets(UClass* WidgetClass) const;
 
 	TUniquePtr<FInputDevice> Device;
+	// The engine's own settings class unless a test names the game's, whose values the player then reads.
+	UClass* GameUserSettingsClass = nullptr;
 };
 
 // The test world on the level made for the wall run, the player standing at its start facing +X.

@@ -2,6 +2,7 @@
 #include "AudioDevice.h"
 #include "Kismet/GameplayStatics.h"
 #include "RecorderTestWorld.h"
+#include "Sound/SoundClass.h"
 #include "Sound/SoundWave.h"
 
 // Counts the ends of a component's sound and, when asked, starts it again as a playlist would.
@@ -194,6 +195,24 @@ TEST_F(AudioComponentTest, DeviceLogsWhatWasPlayed)
 	EXPECT_EQ(Played[0].Component.Get(), nullptr);
 	EXPECT_EQ(Played[2].Component.Get(), Spawned);
 	EXPECT_EQ(Played[2].Location, FVector(4.0f, 0.0f, 0.0f));
+}
+
+TEST_F(AudioComponentTest, EachSoundIsHeardAtItsClassVolumeWhenItStarts)
+{
+	USoundClass* Effects = NewObject<USoundClass>();
+	USoundWave* InClass = MakeSound(1.0f);
+	InClass->SoundClassObject = Effects;
+	Effects->Properties.Volume = 0.25f;
+	UGameplayStatics::PlaySound2D(World, InClass);
+	UGameplayStatics::PlaySound2D(World, MakeSound(1.0f));
+	Effects->Properties.Volume = 0.5f;
+	UGameplayStatics::SpawnSoundAtLocation(World, InClass, FVector::ZeroVector);
+
+	const TArray<FPlayedSound>& Played = PlayedSounds();
+	ASSERT_EQ(Played.Num(), 3);
+	EXPECT_FLOAT_EQ(Played[0].ClassVolume, 0.25f);
+	EXPECT_FLOAT_EQ(Played[1].ClassVolume, 1.0f);
+	EXPECT_FLOAT_EQ(Played[2].ClassVolume, 0.5f);
 }
 
 TEST_F(AudioComponentTest, SpawnWithoutSoundOrParentGivesNothing)

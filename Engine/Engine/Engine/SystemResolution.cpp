@@ -1,0 +1,3 @@
+#include "Engine/SystemResolution.h"
+
+FSystemResolution GSystemResolution;
