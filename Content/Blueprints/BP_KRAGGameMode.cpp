@@ -1,6 +1,9 @@
 #include "Blueprints/BP_KRAGGameMode.h"
 
 #include "Blueprints/BP_KRAGCharacter.h"
+#include "Floors/ProcGenElevatorCurvesDataAsset.h"
+#include "Floors/ProcGenManagerComponent.h"
+#include "Floors/ProcGenRoomsDataAsset.h"
 #include "Framework/DifficultyDataAsset.h"
 #include "Framework/DifficultyManagerComponent.h"
 #include "Framework/HighScoresDataAsset.h"
@@ -49,4 +52,11 @@ ABP_KRAGGameMode::ABP_KRAGGameMode()
 	    LoadObject<UGunModifierDataAsset>(nullptr, TEXT("/Game/Guns/Data/DA_GunModifiers.DA_GunModifiers"));
 	GunGen->GunNamingSchemeDataAsset =
 	    LoadObject<UGunNamingSchemeDataAsset>(nullptr, TEXT("/Game/Guns/Data/DA_GunNamingScheme.DA_GunNamingScheme"));
+
+	UProcGenManagerComponent* ProcGen = GetProcGenManager();
+	ProcGen->SetRoomsDataAsset(
+	    LoadObject<UProcGenRoomsDataAsset>(nullptr, TEXT("/Game/Data/DA_ProcGenRooms.DA_ProcGenRooms")));
+	ProcGen->SetElevatorCurvesDataAsset(
+	    LoadObject<UProcGenElevatorCurvesDataAsset>(nullptr, TEXT("/Game/Data/DA_ElevatorCurves.DA_ElevatorCurves")));
+	ProcGen->SetCurveInputStretchPerModulo(0.5f);
 }

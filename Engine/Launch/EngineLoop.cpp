@@ -2,6 +2,7 @@
 
 #include "Collision/CollisionProfile.h"
 #include "Engine/GameEngine.h"
+#include "Engine/Level.h"
 #include "Engine/World.h"
 #include "Engine/WorldDescription.h"
 #include "GameFramework/GameModeBase.h"
@@ -80,6 +81,7 @@ bool FEngineLoop::PreInit(const TArray<FString>& Arguments)
 	Engine = NewObject<UGameEngine>(GetTransientPackage());
 	GEngine = Engine;
 	Engine->OnPostLoadMap.AddLambda([this](UWorld* World) { ReportLevelLoad(World); });
+	FWorldDelegates::LevelAddedToWorld.AddRaw(this, &FEngineLoop::ReportLevelShown);
 	const FGameEngineSettings Settings = FGameEngineSettings::FromConfig(EngineConfig);
 	if (!Engine->Start(Settings))
 	{
@@ -124,6 +126,7 @@ int32 FEngineLoop::Run()
 
 void FEngineLoop::Exit()
 {
+	FWorldDelegates::LevelAddedToWorld.RemoveAll(this);
 	if (Engine)
 	{
 		Engine->Shutdown();
@@ -180,6 +183,13 @@ void FEngineLoop::ReportLevelLoad(UWorld* World) const
 	                          GameMode ? *GameMode->GetClass()->GetName() : "none",
 	                          Player ? *Player->GetClass()->GetName() : "none",
 	                          Pawn ? *Pawn->GetClass()->GetName() : "none", Details.IsEmpty() ? "" : ", ", *Details));
+}
+
+void FEngineLoop::ReportLevelShown(ULevel* Level, UWorld*) const
+{
+	const FString Details = FWorldDescription::DescribeLevel(*Level);
+	PrintLine(
+	    FString::Printf("Level streamed in: %s%s%s", *Level->PackageName, Details.IsEmpty() ? "" : ", ", *Details));
 }
 
 void FEngineLoop::RunStartupCommands(const FString& Commands) const

@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 
 class UGameEngine;
+class ULevel;
 class UWorld;
 
 // Boots the engine from the command line and the project configuration and runs the headless main loop.
@@ -25,6 +26,7 @@ private:
 	bool LoadInputConfig() const;
 	void ReportRegistrations() const;
 	void ReportLevelLoad(UWorld* World) const;
+	void ReportLevelShown(ULevel* Level, UWorld* World) const;
 	void RunStartupCommands(const FString& Commands) const;
 
 	UGameEngine* Engine = nullptr;

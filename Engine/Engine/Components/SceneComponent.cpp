@@ -30,6 +30,10 @@ void USceneComponent::SetRelativeLocationAndRotation(const FVector& NewLocation,
 void USceneComponent::SetRelativeTransform(const FTransform& NewTransform, bool bSweep, FHitResult* OutSweepHitResult,
                                            ETeleportType Teleport)
 {
+	if (IsMoveLocked())
+	{
+		return;
+	}
 	if (!bSweep)
 	{
 		SetRelativeTransformDirect(NewTransform, Teleport);
@@ -46,6 +50,10 @@ void USceneComponent::SetRelativeTransform(const FTransform& NewTransform, bool 
 
 void USceneComponent::SetRelativeScale3D(const FVector& NewScale)
 {
+	if (IsMoveLocked())
+	{
+		return;
+	}
 	RelativeScale3D = NewScale;
 	UpdateComponentToWorld();
 }
@@ -141,6 +149,14 @@ void USceneComponent::AddLocalRotation(const FRotator& DeltaRotation, bool bSwee
 bool USceneComponent::MoveComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit,
                                     EMoveComponentFlags MoveFlags, ETeleportType Teleport)
 {
+	if (IsMoveLocked())
+	{
+		if (OutHit)
+		{
+			OutHit->Init(GetComponentLocation(), GetComponentLocation() + Delta);
+		}
+		return false;
+	}
 	return MoveComponentImpl(Delta, NewRotation, bSweep, OutHit, MoveFlags, Teleport);
 }
 

@@ -105,6 +105,9 @@ public:
 	void SetHiddenInGame(bool bNewHidden, bool bPropagateToChildren = false);
 	virtual FVector GetComponentVelocity() const { return ComponentVelocity; }
 	void SetMobility(EComponentMobility NewMobility) { Mobility = NewMobility; }
+	// Static components stay where their level put them once play has begun: moves, turns and scaling are
+	// refused. Before play, and for Stationary or Movable components, they go through.
+	bool IsMoveLocked() const { return Mobility == EComponentMobility::Static && HasBegunPlay(); }
 
 	// Recomputes the world transform from the parent's and passes it on to the children.
 	void UpdateComponentToWorld(ETeleportType Teleport = ETeleportType::None);

@@ -25,6 +25,8 @@ public:
 	FString PackageName;
 	bool bIsVisible = true;
 	bool bIsPersistent = false;
+	// Set when the level was turned after it was laid out, so texture streaming must work out its bounds again.
+	bool bTextureStreamingRotationChanged = false;
 
 private:
 	TArray<TObjectPtr<AActor>> Actors;

@@ -3,6 +3,7 @@
 #include "AudioDevice.h"
 #include "Engine/GameInstance.h"
 #include "Engine/Level.h"
+#include "Engine/LevelStreaming.h"
 #include "GameFramework/Controller.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/Pawn.h"
@@ -14,6 +15,7 @@ IMPLEMENT_CLASS(UWorld, "/Script/Engine")
 
 FWorldDelegates::FWorldPostActorTick FWorldDelegates::OnWorldPostActorTick;
 FWorldDelegates::FWorldTickEnd FWorldDelegates::OnWorldTickEnd;
+FWorldDelegates::FOnLevelChanged FWorldDelegates::LevelAddedToWorld;
 FWorldDelegates::FWorldCleanup FWorldDelegates::OnWorldCleanup;
 
 UWorld* UWorld::CreateWorld(UGameInstance* GameInstance, const FString& PackageName)
@@ -80,12 +82,20 @@ AActor* UWorld::PlaceActor(UClass* Class, const FTransform& Transform, ULevel* L
 
 void UWorld::InitializeActorsForPlay()
 {
-	for (AActor* Actor : GetAllActors())
+	for (ULevel* Level : TArray<ULevel*>(Levels))
+	{
+		InitializeLevelActorsForPlay(Level);
+	}
+	bActorsInitialized = true;
+}
+
+void UWorld::InitializeLevelActorsForPlay(ULevel* Level)
+{
+	for (AActor* Actor : Level->GetActors())
 	{
 		Actor->InitializeComponentsForPlay();
 		PossessByAIIfAsked(Actor, EAutoPossessAI::PlacedInWorld);
 	}
-	bActorsInitialized = true;
 }
 
 void UWorld::BeginPlay()
@@ -147,7 +157,104 @@ void UWorld::Tick(float DeltaSeconds)
 		Level->CompactActors();
 	}
 	FWorldDelegates::OnWorldPostActorTick.Broadcast(this, bPaused ? LEVELTICK_PauseTick : LEVELTICK_All, DeltaSeconds);
+	UpdateLevelStreaming();
 	FWorldDelegates::OnWorldTickEnd.Broadcast(this, DeltaSeconds);
+	FinishUnloads();
+}
+
+void UWorld::AddStreamingLevel(ULevelStreaming* StreamingLevel)
+{
+	StreamingLevels.Add(StreamingLevel);
+}
+
+void UWorld::UpdateLevelStreaming()
+{
+	BeginRequestedUnloads();
+	FinishReadyLoads();
+	ShowNextLoadedLevel();
+}
+
+void UWorld::BeginRequestedUnloads()
+{
+	for (int32 Index = 0; Index < StreamingLevels.Num();)
+	{
+		ULevelStreaming* StreamingLevel = StreamingLevels[Index].Get();
+		if (StreamingLevel && !StreamingLevel->GetIsRequestingUnloadAndRemoval())
+		{
+			++Index;
+			continue;
+		}
+		StreamingLevels.RemoveAt(Index);
+		if (StreamingLevel)
+		{
+			LevelsToShow.Remove(StreamingLevel);
+			UnloadingLevels.Add(StreamingLevel);
+			StreamingLevel->BeginUnload();
+		}
+	}
+}
+
+void UWorld::FinishReadyLoads()
+{
+	TArray<ULevelStreaming*> Finishing;
+	for (const TObjectPtr<ULevelStreaming>& StreamingLevel : StreamingLevels)
+	{
+		if (!StreamingLevel)
+		{
+			continue;
+		}
+		if (StreamingLevel->IsLoadReadyToFinish())
+		{
+			Finishing.Add(StreamingLevel.Get());
+		}
+		else if (StreamingLevel->GetCurrentState() == ULevelStreaming::ECurrentState::Loading)
+		{
+			StreamingLevel->MarkLoadInFlight();
+		}
+	}
+	if (StreamingLoadOrder)
+	{
+		StreamingLoadOrder(Finishing);
+	}
+	for (ULevelStreaming* StreamingLevel : Finishing)
+	{
+		// The order may name a load twice or one that is not ready: each finishes once, and only when ready.
+		if (StreamingLevels.Contains(StreamingLevel) && StreamingLevel->IsLoadReadyToFinish())
+		{
+			StreamingLevel->FinishLoading();
+			if (StreamingLevel->GetLoadedLevel())
+			{
+				LevelsToShow.Add(StreamingLevel);
+			}
+		}
+	}
+}
+
+void UWorld::ShowNextLoadedLevel()
+{
+	while (!LevelsToShow.IsEmpty())
+	{
+		ULevelStreaming* StreamingLevel = LevelsToShow[0].Get();
+		LevelsToShow.RemoveAt(0);
+		if (StreamingLevel)
+		{
+			StreamingLevel->MakeVisible();
+			return;
+		}
+	}
+}
+
+void UWorld::FinishUnloads()
+{
+	const TArray<TObjectPtr<ULevelStreaming>> Unloading = UnloadingLevels;
+	UnloadingLevels.Reset();
+	for (const TObjectPtr<ULevelStreaming>& StreamingLevel : Unloading)
+	{
+		if (StreamingLevel)
+		{
+			StreamingLevel->FinishUnload();
+		}
+	}
 }
 
 namespace
@@ -229,6 +336,19 @@ void UWorld::TearDown(EEndPlayReason::Type Reason)
 	{
 		Level->MarkPendingKill();
 	}
+	for (const TArray<TObjectPtr<ULevelStreaming>>* List : {&StreamingLevels, &UnloadingLevels})
+	{
+		for (const TObjectPtr<ULevelStreaming>& StreamingLevel : *List)
+		{
+			if (StreamingLevel)
+			{
+				StreamingLevel->DiscardLevels();
+			}
+		}
+	}
+	StreamingLevels.Reset();
+	UnloadingLevels.Reset();
+	LevelsToShow.Reset();
 	MarkPendingKill();
 }
 

@@ -14,6 +14,7 @@ class FAudioDevice;
 class FTimerManager;
 class UGameInstance;
 class ULevel;
+class ULevelStreaming;
 class UPrimitiveComponent;
 struct FHitResult;
 
@@ -77,6 +78,8 @@ public:
 	AActor* PlaceActor(UClass* Class, const FTransform& Transform, ULevel* Level = nullptr);
 	// Initialises the actors that exist so far, in list order; from then on spawns initialise at once.
 	void InitializeActorsForPlay();
+	// Initialises the actors of one level, as a streamed level's are when it has loaded.
+	void InitializeLevelActorsForPlay(ULevel* Level);
 	// Dispatches BeginPlay over the persistent level in list order; later spawns begin play inside SpawnActor.
 	void BeginPlay();
 	// Called when a spawned actor finished initialising its components.
@@ -116,6 +119,14 @@ public:
 	void RemoveLevel(ULevel* Level) { Levels.Remove(Level); }
 	// Every live actor of every level, in level order then list order.
 	TArray<AActor*> GetAllActors() const;
+
+	// Levels streamed into this world and not yet removed, in the order they were asked for.
+	const TArray<TObjectPtr<ULevelStreaming>>& GetStreamingLevels() const { return StreamingLevels; }
+	void AddStreamingLevel(ULevelStreaming* StreamingLevel);
+	// Receives the loads that may finish at this streaming step, in the order they were asked for, and leaves in
+	// the array those that finish now, in the order they finish and are then shown; the others stay loading.
+	using FStreamingLoadOrder = TFunction<void(TArray<ULevelStreaming*>& FinishingLoads)>;
+	void SetStreamingLoadOrderForTesting(FStreamingLoadOrder Order) { StreamingLoadOrder = std::move(Order); }
 	FString GetMapName() const { return MapName; }
 	const FString& GetPackageName() const { return PackageName; }
 
@@ -218,12 +229,24 @@ public:
 
 private:
 	void RunTickGroups(float DeltaSeconds);
+	// The frame's streaming step: requested unloads begin, ready loads finish, and one loaded level is shown.
+	void UpdateLevelStreaming();
+	void BeginRequestedUnloads();
+	void FinishReadyLoads();
+	void ShowNextLoadedLevel();
+	// The end of the frame's part: what this frame unloaded is freed.
+	void FinishUnloads();
 	void PossessByAIIfAsked(AActor* Actor, EAutoPossessAI How);
 	bool PlaceForSpawn(AActor* Actor, const FActorSpawnParameters& SpawnParameters);
 
 	TWeakObjectPtr<UGameInstance> GameInstance;
 	TObjectPtr<ULevel> PersistentLevel;
 	TArray<ULevel*> Levels;
+	TArray<TObjectPtr<ULevelStreaming>> StreamingLevels;
+	// Loaded and waiting to be shown, in the order their loads finished.
+	TArray<TObjectPtr<ULevelStreaming>> LevelsToShow;
+	TArray<TObjectPtr<ULevelStreaming>> UnloadingLevels;
+	FStreamingLoadOrder StreamingLoadOrder;
 	TObjectPtr<AGameModeBase> AuthorityGameMode;
 	TObjectPtr<AWorldSettings> WorldSettings;
 	FString MapName;
@@ -249,6 +272,9 @@ struct FWorldDelegates
 	// widgets tick here, so a level shown this frame is in place when they look at it.
 	DECLARE_MULTICAST_DELEGATE_TwoParams(FWorldTickEnd, UWorld*, float);
 	static FWorldTickEnd OnWorldTickEnd;
+	// A streamed level has been shown, once everything that listened to its showing has run.
+	DECLARE_MULTICAST_DELEGATE_TwoParams(FOnLevelChanged, ULevel*, UWorld*);
+	static FOnLevelChanged LevelAddedToWorld;
 	// During teardown, once every actor has ended play and before anything is freed.
 	DECLARE_MULTICAST_DELEGATE_OneParam(FWorldCleanup, UWorld*);
 	static FWorldCleanup OnWorldCleanup;

@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "Templates/SharedPointer.h"
 
+class ULevel;
 class UWorld;
 
 // What a program reports about a loaded world beyond what the engine knows: a project adds its own describers
@@ -15,6 +16,11 @@ public:
 	static void AddDescriber(FDescriber Describer);
 	// The fragments of every describer that has something to say, joined by ", ".
 	static FString Describe(const UWorld& World);
+
+	// The same for a level streamed into a world.
+	using FLevelDescriber = TFunction<FString(const ULevel&)>;
+	static void AddLevelDescriber(FLevelDescriber Describer);
+	static FString DescribeLevel(const ULevel& Level);
 };
 
 struct FWorldDescriberRegistration
@@ -22,5 +28,9 @@ struct FWorldDescriberRegistration
 	explicit FWorldDescriberRegistration(FWorldDescription::FDescriber Describer)
 	{
 		FWorldDescription::AddDescriber(std::move(Describer));
+	}
+	explicit FWorldDescriberRegistration(FWorldDescription::FLevelDescriber Describer)
+	{
+		FWorldDescription::AddLevelDescriber(std::move(Describer));
 	}
 };

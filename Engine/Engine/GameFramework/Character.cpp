@@ -2,10 +2,12 @@
 
 #include "Collision/CollisionProfile.h"
 #include "Components/CapsuleComponent.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "GameFramework/CharacterMovementComponent.h"
 
 const FName ACharacter::CapsuleComponentName(TEXT("CollisionCylinder"));
 const FName ACharacter::CharacterMovementComponentName(TEXT("CharMoveComp"));
+const FName ACharacter::MeshComponentName(TEXT("CharacterMesh0"));
 
 IMPLEMENT_CLASS(ACharacter, "/Script/Engine")
 
@@ -18,6 +20,9 @@ ACharacter::ACharacter(const FObjectInitializer& Initializer) : Super(Initialize
 	CapsuleComponent->InitCapsuleSize(34.0f, 88.0f);
 	CapsuleComponent->SetCollisionProfileName(UCollisionProfile::Pawn_ProfileName);
 	SetRootComponent(CapsuleComponent.Get());
+	Mesh = CreateDefaultSubobject<USkeletalMeshComponent>(MeshComponentName);
+	Mesh->SetupAttachment(CapsuleComponent.Get());
+	Mesh->SetCollisionProfileName(UCollisionProfile::CharacterMesh_ProfileName);
 	CharacterMovement = CreateDefaultSubobject<UCharacterMovementComponent>(CharacterMovementComponentName);
 	CharacterMovement->SetUpdatedComponent(CapsuleComponent.Get());
 	CrouchedEyeHeight = CharacterMovement->CrouchedHalfHeight * 0.8f;

@@ -20,6 +20,8 @@ public:
 	virtual FRotator GetControlRotation() const { return ControlRotation; }
 	virtual void SetControlRotation(const FRotator& NewRotation) { ControlRotation = NewRotation; }
 	virtual bool IsLocalPlayerController() const { return false; }
+	// The possessed pawn is being destroyed. A player's controller stays for the next pawn; an AI's goes with it.
+	virtual void PawnPendingDestroy(APawn*) {}
 
 protected:
 	virtual void OnPossess(APawn* InPawn);

@@ -1,6 +1,7 @@
 #include "Framework/KRAGameGameModeBase.h"
 
 #include "Engine/World.h"
+#include "Floors/ProcGenManagerComponent.h"
 #include "Framework/DifficultyManagerComponent.h"
 #include "Framework/KRAGGameInstance.h"
 #include "Framework/KRAGPlayerController.h"
@@ -19,6 +20,7 @@ AKRAGameGameModeBase::AKRAGameGameModeBase()
 {
 	DifficultyManager = CreateDefaultSubobject<UDifficultyManagerComponent>(TEXT("DifficultyManager"));
 	GunGenManager = CreateDefaultSubobject<UGunGenManagerComponent>(TEXT("GunGenManager"));
+	ProcGenManager = CreateDefaultSubobject<UProcGenManagerComponent>(TEXT("ProcGenManager"));
 	StatManager = CreateDefaultSubobject<UStatManagerComponent>(TEXT("StatManager"));
 	MusicPlayer = CreateDefaultSubobject<UMusicPlayerComponent>(TEXT("MusicPlayer"));
 	SetRootComponent(MusicPlayer.Get());

@@ -7,6 +7,7 @@ class ABaseEnemy;
 class APickupBase;
 class UDifficultyManagerComponent;
 class UGunGenManagerComponent;
+class UProcGenManagerComponent;
 class UHighScoresDataAsset;
 class UKRAGGameInstance;
 class UMaterialFunctionMaterialLayerBlend;
@@ -40,6 +41,7 @@ public:
 
 	UDifficultyManagerComponent* GetDifficultyManager() const { return DifficultyManager.Get(); }
 	UGunGenManagerComponent* GetGunGenManager() const { return GunGenManager.Get(); }
+	UProcGenManagerComponent* GetProcGenManager() const { return ProcGenManager.Get(); }
 	UStatManagerComponent* GetStatManager() const { return StatManager.Get(); }
 	UMusicPlayerComponent* GetMusicPlayer() const { return MusicPlayer.Get(); }
 	float GetScoreMultiplier() const { return ScoreMultiplier; }
@@ -106,6 +108,9 @@ private:
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Instanced)
 	TObjectPtr<UGunGenManagerComponent> GunGenManager;
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Instanced)
+	TObjectPtr<UProcGenManagerComponent> ProcGenManager;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Instanced)
 	TObjectPtr<UStatManagerComponent> StatManager;

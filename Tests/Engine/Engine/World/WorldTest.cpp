@@ -257,13 +257,16 @@ TEST_F(WorldTest, TimeDilationScalesWorldTimeAndTicks)
 TEST_F(WorldTest, OpenLevelTakesEffectAtTheEndOfTheFrameAndKeepsTheGameInstance)
 {
 	UWorld* OldWorld = GetWorld();
+	// The new world may take the old one's memory, so the old one is told apart by a weak reference.
+	const TWeakObjectPtr<UWorld> WeakOldWorld(OldWorld);
 	UGameInstance* GameInstance = Engine->GetGameInstance();
 	const FString Name = Placed(0)->GetName();
 	UGameplayStatics::OpenLevel(OldWorld, TEXT("OrderLevel"));
 	EXPECT_EQ(GetWorld(), OldWorld);
 	GWorldTestLog.Reset();
 	RunFrames(1);
-	EXPECT_NE(GetWorld(), OldWorld);
+	EXPECT_FALSE(WeakOldWorld.IsValid());
+	EXPECT_NE(GetWorld(), nullptr);
 	EXPECT_EQ(Engine->GetGameInstance(), GameInstance);
 	EXPECT_EQ(GameInstance->GetWorld(), GetWorld());
 	EXPECT_NE(IndexOf(Name + TEXT(".EndPlay(1)")), INDEX_NONE);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "BehaviorTree/BehaviorTreeTypes.h"
+#include "CoreUObject.h"
+
+class UBlackboardData;
+
+// Names a blackboard key from a node; the key's number and kind are looked up in the tree's blackboard when the
+// tree is first run, so a node can tell whether the key it names is of the kind it expects.
+struct FBlackboardKeySelector
+{
+	FBlackboardKeySelector() = default;
+	explicit FBlackboardKeySelector(FName KeyName) : SelectedKeyName(KeyName) {}
+
+	// An unknown name resolves to no key of no kind.
+	void ResolveSelectedKey(const UBlackboardData& BlackboardAsset);
+	bool IsSet() const { return SelectedKeyID != FBlackboard::InvalidKey; }
+	FBlackboard::FKey GetSelectedKeyID() const { return SelectedKeyID; }
+
+	FName SelectedKeyName;
+	EBlackboardKeyType SelectedKeyType = EBlackboardKeyType::Invalid;
+	bool bNoneIsAllowedValue = false;
+
+private:
+	FBlackboard::FKey SelectedKeyID = FBlackboard::InvalidKey;
+};
