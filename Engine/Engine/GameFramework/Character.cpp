@@ -19,6 +19,8 @@ ACharacter::ACharacter(const FObjectInitializer& Initializer) : Super(Initialize
 	CapsuleComponent = CreateDefaultSubobject<UCapsuleComponent>(CapsuleComponentName);
 	CapsuleComponent->InitCapsuleSize(34.0f, 88.0f);
 	CapsuleComponent->SetCollisionProfileName(UCollisionProfile::Pawn_ProfileName);
+	// A character is an agent on the navigation mesh, not an obstacle baked into it.
+	CapsuleComponent->SetCanEverAffectNavigation(false);
 	SetRootComponent(CapsuleComponent.Get());
 	Mesh = CreateDefaultSubobject<USkeletalMeshComponent>(MeshComponentName);
 	Mesh->SetupAttachment(CapsuleComponent.Get());
