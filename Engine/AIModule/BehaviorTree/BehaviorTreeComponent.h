@@ -5,6 +5,8 @@
 #include "Engine/TimerHandle.h"
 #include "Templates/SharedPointer.h"
 
+#include <type_traits>
+
 class UBehaviorTree;
 class UBTCompositeNode;
 class UBTDecorator;
@@ -55,7 +57,8 @@ public:
 	// through this, so none of them can reach memory of a task or a tree that is gone.
 	template <typename... ArgTypes>
 	TFunction<void(ArgTypes...)>
-	MakeNodeCallback(const UBTNode& Node, TFunction<void(UBehaviorTreeComponent&, uint8*, ArgTypes...)> Callback)
+	MakeNodeCallback(const UBTNode& Node,
+	                 std::type_identity_t<TFunction<void(UBehaviorTreeComponent&, uint8*, ArgTypes...)>> Callback)
 	{
 		const FNodeActivation Activation = GetNodeActivation(Node);
 		return [Activation, Callback = std::move(Callback)](ArgTypes... Arguments)

@@ -27,3 +27,35 @@ TEST_F(AIControllerTest, SpawnedPawnIsPossessedByItsAIControllerClassBeforeBegin
 	                                  TEXT("BeginPlay ") + Name};
 	EXPECT_EQ(GAITestLog, Expected);
 }
+
+namespace
+{
+struct FAutoPossessCase
+{
+	const char* Name;
+	EAutoPossessAI Mode;
+	bool bPossessed;
+};
+
+class AutoPossessTest : public AIControllerTest, public ::testing::WithParamInterface<FAutoPossessCase>
+{
+};
+
+const FAutoPossessCase AutoPossessCases[] = {
+    {"Spawned", EAutoPossessAI::Spawned, true},
+    {"PlacedInWorldOrSpawned", EAutoPossessAI::PlacedInWorldOrSpawned, true},
+    {"PlacedInWorldOnly", EAutoPossessAI::PlacedInWorld, false},
+    {"Disabled", EAutoPossessAI::Disabled, false},
+};
+
+TEST_P(AutoPossessTest, SpawnedPawnGetsAControllerOnlyWhenItsModeAsks)
+{
+	AAITestPawn* Pawn = TestWorld.World->SpawnActorDeferred<AAITestPawn>(AAITestPawn::StaticClass(), FTransform());
+	Pawn->AutoPossessAI = GetParam().Mode;
+	Pawn->FinishSpawning(FTransform());
+	EXPECT_EQ(Pawn->GetController() != nullptr, GetParam().bPossessed);
+}
+
+INSTANTIATE_TEST_SUITE_P(AIController, AutoPossessTest, ::testing::ValuesIn(AutoPossessCases),
+                         [](const ::testing::TestParamInfo<FAutoPossessCase>& Info) { return Info.param.Name; });
+} // namespace
