@@ -9,18 +9,21 @@
 #include "Blueprints/BP_KRAGGameMode.h"
 #include "Components/BoxComponent.h"
 #include "Components/SkeletalMeshComponent.h"
+#include "Engine/LevelRegistry.h"
 #include "Framework/DifficultyDataAsset.h"
 #include "Framework/DifficultyManagerComponent.h"
 #include "Framework/HealthComponent.h"
 #include "Framework/KRAGGameInstance.h"
 #include "Framework/KRAGMiscBPFuncs.h"
 #include "Framework/RandomUtils.h"
+#include "GameFramework/PlayerStart.h"
 #include "KRAGame.h"
 #include "Kismet/GameplayStatics.h"
 #include "Materials/Material.h"
 #include "Materials/MaterialFunctionMaterialLayer.h"
 #include "Materials/MaterialFunctionMaterialLayerBlend.h"
 #include "Materials/MaterialInstanceDynamic.h"
+#include "Props/BP_Wall.h"
 
 IMPLEMENT_CLASS(AEnemyTestEnemy, "/Script/KRAGameTests")
 IMPLEMENT_CLASS(AEnemyTestWideEnemy, "/Script/KRAGameTests")
@@ -30,6 +33,17 @@ const FVector EnemyTestWorld::AwayFromPlayer(10000.0f, 0.0f, 100.0f);
 
 namespace
 {
+const TCHAR* const ArenaMapPath = TEXT("/Game/Tests/EnemyArena");
+
+// A wide floor and the player's start, and no room: a test's own rooms are the only ones.
+const FLevelRegistration Arena(ArenaMapPath,
+                               [](FLevelBuilder& Builder)
+                               {
+	                               ABP_Wall* Floor = Builder.Place<ABP_Wall>(FTransform(FVector(0.0f, 0.0f, -10.0f)));
+	                               Floor->GetWall()->SetBoxExtent(FVector(20000.0f, 20000.0f, 10.0f), false);
+	                               Builder.Place<APlayerStart>(FTransform(FVector(0.0f, 0.0f, 100.0f)));
+                               });
+
 const TCHAR* const WaitingTreePath = TEXT("/Game/Tests/BT_EnemyTestWaiting.BT_EnemyTestWaiting");
 
 const TAssetRegistration<UBehaviorTree> WaitingTree(WaitingTreePath,
@@ -111,8 +125,7 @@ EnemyTestWorld::EnemyTestWorld() : FailureLimitGuard(KRAGame::CVarSpawnerFailure
 
 void EnemyTestWorld::SetUp()
 {
-	ASSERT_TRUE(
-	    StartEngine(UKRAGGameInstance::StaticClass(), ABP_KRAGGameMode::StaticClass(), TEXT("/Game/Levels/Floor")));
+	ASSERT_TRUE(StartEngine(UKRAGGameInstance::StaticClass(), ABP_KRAGGameMode::StaticClass(), ArenaMapPath));
 	UseFlatCurves(1.0f, 1.0f);
 }
 

@@ -60,7 +60,7 @@ public:
 	AEnemyTestCrate();
 };
 
-// A floor of the content game mode, whose player stands at the map's start and whose enemies keep their own
+// A wide floor under the content game mode, whose player stands at the map's start and whose enemies keep their own
 // health and damage unless a test sets other curves; with helpers to set the floor's enemy curves, seed "EnemySpawning"
 // and place enemies and spawners away from the player.
 class EnemyTestWorld : public FGameEngineFixture
