@@ -5,11 +5,12 @@
 
 namespace
 {
-FMeshSocket MakeSocket(const TCHAR* Name, const FVector& Location)
+FMeshSocket MakeSocket(const TCHAR* Name, const FVector& Location, const FRotator& Rotation = FRotator::ZeroRotator)
 {
 	FMeshSocket Socket;
 	Socket.SocketName = Name;
 	Socket.RelativeLocation = Location;
+	Socket.RelativeRotation = Rotation;
 	return Socket;
 }
 
@@ -37,15 +38,15 @@ const TAssetRegistration<UStaticMesh>
 	               Mesh.Sockets.Add(MakeSocket(TEXT("GunAttachPoint"), FVector(0.0f, 0.0f, 35.0f)));
                });
 
-const TAssetRegistration<UStaticMesh>
-    TurretGun(TEXT("/Game/Enemies/Meshes/SM_TurretGun.SM_TurretGun"),
-              [](UStaticMesh& Mesh)
-              {
-	              Mesh.SetBoundingBox(FBox(FVector(0.0f, -10.0f, -5.0f), FVector(50.0f, 10.0f, 5.0f)));
-	              Mesh.Sockets.Add(MakeSocket(TEXT("FirePoint"), FVector(55.0f, 0.0f, 0.0f)));
-	              Mesh.Sockets.Add(MakeSocket(TEXT("FirePointLeft"), FVector(55.0f, -8.0f, 0.0f)));
-	              Mesh.Sockets.Add(MakeSocket(TEXT("FirePointRight"), FVector(55.0f, 8.0f, 0.0f)));
-              });
+const TAssetRegistration<UStaticMesh> TurretGun(
+    TEXT("/Game/Enemies/Meshes/SM_TurretGun.SM_TurretGun"),
+    [](UStaticMesh& Mesh)
+    {
+	    Mesh.SetBoundingBox(FBox(FVector(0.0f, -10.0f, -5.0f), FVector(50.0f, 10.0f, 5.0f)));
+	    Mesh.Sockets.Add(MakeSocket(TEXT("FirePoint"), FVector(55.0f, 0.0f, 0.0f)));
+	    Mesh.Sockets.Add(MakeSocket(TEXT("FirePointLeft"), FVector(55.0f, -8.0f, 0.0f), FRotator(0.0f, -4.0f, 0.0f)));
+	    Mesh.Sockets.Add(MakeSocket(TEXT("FirePointRight"), FVector(55.0f, 8.0f, 0.0f), FRotator(0.0f, 4.0f, 0.0f)));
+    });
 
 const TAssetRegistration<UStaticMesh> TurretBody(TEXT("/Game/Enemies/Meshes/SM_TurretBody.SM_TurretBody"),
                                                  [](UStaticMesh& Mesh)
@@ -56,15 +57,15 @@ const TAssetRegistration<UStaticMesh> TurretBody(TEXT("/Game/Enemies/Meshes/SM_T
                                                  });
 
 // The large turret's arm holds its fire points.
-const TAssetRegistration<UStaticMesh>
-    LargeArm(TEXT("/Game/Enemies/Meshes/SM_LargeArm.SM_LargeArm"),
-             [](UStaticMesh& Mesh)
-             {
-	             Mesh.SetBoundingBox(FBox(FVector(0.0f, -20.0f, -10.0f), FVector(90.0f, 20.0f, 10.0f)));
-	             Mesh.Sockets.Add(MakeSocket(TEXT("FirePoint"), FVector(100.0f, 0.0f, 0.0f)));
-	             Mesh.Sockets.Add(MakeSocket(TEXT("FirePointUpper"), FVector(100.0f, 0.0f, 12.0f)));
-	             Mesh.Sockets.Add(MakeSocket(TEXT("FirePointLower"), FVector(100.0f, 0.0f, -12.0f)));
-             });
+const TAssetRegistration<UStaticMesh> LargeArm(
+    TEXT("/Game/Enemies/Meshes/SM_LargeArm.SM_LargeArm"),
+    [](UStaticMesh& Mesh)
+    {
+	    Mesh.SetBoundingBox(FBox(FVector(0.0f, -20.0f, -10.0f), FVector(90.0f, 20.0f, 10.0f)));
+	    Mesh.Sockets.Add(MakeSocket(TEXT("FirePoint"), FVector(100.0f, 0.0f, 0.0f)));
+	    Mesh.Sockets.Add(MakeSocket(TEXT("FirePointUpper"), FVector(100.0f, 0.0f, 12.0f), FRotator(3.0f, 0.0f, 0.0f)));
+	    Mesh.Sockets.Add(MakeSocket(TEXT("FirePointLower"), FVector(100.0f, 0.0f, -12.0f)));
+    });
 
 const TAssetRegistration<USkeletalMesh>
     SpeedBody(TEXT("/Game/Enemies/Meshes/SK_SpeedEnemy.SK_SpeedEnemy"),
