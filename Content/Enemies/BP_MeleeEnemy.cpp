@@ -2,6 +2,7 @@
 
 #include "BehaviorTree/BehaviorTree.h"
 #include "BehaviorTree/Composites/BTComposite_Sequence.h"
+#include "Collision/CollisionProfile.h"
 #include "Components/BoxComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/StaticMeshComponent.h"
@@ -63,5 +64,8 @@ ABP_MeleeEnemy::ABP_MeleeEnemy()
 	GetBodyMeshComponent()->SetStaticMesh(
 	    LoadObject<UStaticMesh>(nullptr, TEXT("/Game/Enemies/Meshes/SM_DrillBody.SM_DrillBody")));
 	GetBoxComponent()->InitBoxExtent(FVector(40.0f, 30.0f, 30.0f));
+	// The tip finds the player by overlap, without pushing it.
 	GetHitboxComponent()->InitBoxExtent(FVector(25.0f, 25.0f, 25.0f));
+	GetHitboxComponent()->SetCollisionProfileName(UCollisionProfile::OverlapOnlyPawn_ProfileName);
+	GetHitboxComponent()->SetGenerateOverlapEvents(true);
 }
