@@ -2,7 +2,6 @@
 
 #include "BehaviorTree/BehaviorTree.h"
 #include "Components/StaticMeshComponent.h"
-#include "Enemies/AI/SMonitorRangedEnemy.h"
 #include "Enemies/EnemyKindDefaults.h"
 #include "Enemies/EnemyTreeBuilder.h"
 #include "Engine/StaticMesh.h"
@@ -17,17 +16,8 @@ namespace
 {
 const TCHAR* const LargeTreePath = TEXT("/Game/Enemies/BT_LargeEnemy.BT_LargeEnemy");
 
-const TAssetRegistration<UBehaviorTree>
-    LargeTree(LargeTreePath,
-              [](UBehaviorTree& Tree)
-              {
-	              USMonitorRangedEnemy* Monitor = NewObject<USMonitorRangedEnemy>(&Tree);
-	              EnemyTreeBuilder::ConfigureMonitor(*Monitor, 0.1f, 0.15f);
-	              EnemyTreeBuilder::Build(Tree, *Monitor,
-	                                      {{EEnemyState::Stunned, EnemyTreeBuilder::WaitForStateChange},
-	                                       {EEnemyState::Damaged, EnemyTreeBuilder::WaitForStateChange},
-	                                       {EEnemyState::Seek, EnemyTreeBuilder::WaitForStateChange}});
-              });
+const TAssetRegistration<UBehaviorTree> LargeTree(LargeTreePath, [](UBehaviorTree& Tree)
+                                                  { EnemyTreeBuilder::BuildTurretTree(Tree, 0.15f); });
 } // namespace
 
 ABP_LargeEnemy::ABP_LargeEnemy()

@@ -2,7 +2,6 @@
 
 #include "BehaviorTree/BehaviorTree.h"
 #include "Components/StaticMeshComponent.h"
-#include "Enemies/AI/SMonitorRangedEnemy.h"
 #include "Enemies/EnemyKindDefaults.h"
 #include "Enemies/EnemyTreeBuilder.h"
 #include "Engine/StaticMesh.h"
@@ -16,17 +15,8 @@ namespace
 {
 const TCHAR* const RangedTreePath = TEXT("/Game/Enemies/BT_RangedEnemy.BT_RangedEnemy");
 
-const TAssetRegistration<UBehaviorTree>
-    RangedTree(RangedTreePath,
-               [](UBehaviorTree& Tree)
-               {
-	               USMonitorRangedEnemy* Monitor = NewObject<USMonitorRangedEnemy>(&Tree);
-	               EnemyTreeBuilder::ConfigureMonitor(*Monitor, 0.1f, 0.25f);
-	               EnemyTreeBuilder::Build(Tree, *Monitor,
-	                                       {{EEnemyState::Stunned, EnemyTreeBuilder::WaitForStateChange},
-	                                        {EEnemyState::Damaged, EnemyTreeBuilder::WaitForStateChange},
-	                                        {EEnemyState::Seek, EnemyTreeBuilder::WaitForStateChange}});
-               });
+const TAssetRegistration<UBehaviorTree> RangedTree(RangedTreePath, [](UBehaviorTree& Tree)
+                                                   { EnemyTreeBuilder::BuildTurretTree(Tree, 0.25f); });
 
 UStaticMesh* LoadMesh(const TCHAR* Path)
 {

@@ -7,12 +7,14 @@
 #include "BehaviorTree/Decorators/BTDecorator_Blackboard.h"
 #include "BehaviorTree/Tasks/BTTask_Wait.h"
 #include "Enemies/AI/SMonitorBaseEnemy.h"
+#include "Enemies/AI/SMonitorRangedEnemy.h"
 #include "Enemies/AI/TChangeEnemyState.h"
 
 namespace
 {
 // Longer than any state lasts: the state decorator ends the wait.
 constexpr float StateWaitTime = 1000.0f;
+constexpr float MonitorInterval = 0.1f;
 const EEnemyState BranchOrder[] = {EEnemyState::Stunned, EEnemyState::Damaged, EEnemyState::Attack, EEnemyState::Strafe,
                                    EEnemyState::Seek};
 
@@ -60,6 +62,16 @@ void EnemyTreeBuilder::Build(UBehaviorTree& Tree, USMonitorBaseEnemy& Monitor, c
 	}
 	Tree.RootNode = Root;
 	Tree.BlackboardAsset = LoadObject<UBlackboardData>(nullptr, TEXT("/Game/Enemies/BB_Enemy.BB_Enemy"));
+}
+
+void EnemyTreeBuilder::BuildTurretTree(UBehaviorTree& Tree, float HitstopDuration)
+{
+	USMonitorRangedEnemy* Monitor = NewObject<USMonitorRangedEnemy>(&Tree);
+	ConfigureMonitor(*Monitor, MonitorInterval, HitstopDuration);
+	Build(Tree, *Monitor,
+	      {{EEnemyState::Stunned, WaitForStateChange},
+	       {EEnemyState::Damaged, WaitForStateChange},
+	       {EEnemyState::Seek, WaitForStateChange}});
 }
 
 void EnemyTreeBuilder::WaitForStateChange(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)

@@ -29,6 +29,9 @@ extern const FName StunTimeKeyName;
 void ConfigureMonitor(USMonitorBaseEnemy& Monitor, float Interval, float HitstopDuration);
 void Build(UBehaviorTree& Tree, USMonitorBaseEnemy& Monitor, const TArray<FBranch>& Branches);
 
+// The turret enemies' tree under the ranged monitor.
+void BuildTurretTree(UBehaviorTree& Tree, float HitstopDuration);
+
 // A branch that stands still until the state changes.
 void WaitForStateChange(UBehaviorTree& Tree, UBTComposite_Sequence& Branch);
 // A task that puts the enemy into State.
