@@ -5,6 +5,7 @@
 #include "Floors/BP_ProcGenRoom.h"
 #include "Floors/ProcGenDoorOpener.h"
 #include "Levels/RoomLevelBuilder.h"
+#include "NavMeshBoundsVolume.h"
 
 using namespace RoomLevels;
 
@@ -112,18 +113,24 @@ const FLevelRegistration
 	            AddRoomShell(Builder, FVector2D(0.0f, -KillAllHallHalfWidth),
 	                         FVector2D(KillAllHallLength, KillAllHallHalfWidth),
 	                         {FVector2D(0.0f, 0.0f), FVector2D(KillAllHallLength, 0.0f)});
-	            const FVector2D HalfOfHall(KillAllHallLength * 0.25f - 100.0f, KillAllHallHalfWidth - 100.0f);
-	            AActorSpawner* Near =
-	                AddKillAllSpawner(Builder, *Room, FVector(KillAllHallLength * 0.25f, 0.0f, 100.0f), HalfOfHall);
+	            // The boxes keep clear of the doors, so that a player who has just come in does not stand in one.
+	            const FVector2D HalfOfHall(250.0f, KillAllHallHalfWidth - 100.0f);
+	            AActorSpawner* Near = AddKillAllSpawner(
+	                Builder, *Room, FVector(KillAllHallLength * 0.5f - HalfOfHall.X, 0.0f, 100.0f), HalfOfHall);
 	            Near->ExcludedDoors = {FarDoor};
 	            Near->BaseActors = {ABP_SimpleEnemy::StaticClass()};
-	            AActorSpawner* Far =
-	                AddKillAllSpawner(Builder, *Room, FVector(KillAllHallLength * 0.75f, 0.0f, 100.0f), HalfOfHall);
+	            AActorSpawner* Far = AddKillAllSpawner(
+	                Builder, *Room, FVector(KillAllHallLength * 0.5f + HalfOfHall.X, 0.0f, 100.0f), HalfOfHall);
 	            Far->bContinuous = true;
 	            Far->RespawnPointMultiplier = 0.5f;
 	            Far->RespawnPointMinimum = 5.0f;
 	            Far->bRandomlyRotate = true;
+	            ANavMeshBoundsVolume* Navigation =
+	                Builder.Place<ANavMeshBoundsVolume>(FTransform(FVector(KillAllHallLength * 0.5f, 0.0f, 100.0f)));
+	            Navigation->GetBrushComponent()->SetBoxExtent(
+	                FVector(KillAllHallLength * 0.5f, KillAllHallHalfWidth, 150.0f), false);
             });
+
 const FObjectiveCorridor TimerBeaten(TEXT("/Game/Levels/Rooms/TimerBeaten"), EProcGenRoomObjective::TimerBeaten);
 const FObjectiveCorridor NeedleInTheHaystack(TEXT("/Game/Levels/Rooms/NeedleInTheHaystack"),
                                              EProcGenRoomObjective::NeedleInTheHaystack);

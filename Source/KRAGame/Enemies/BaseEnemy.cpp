@@ -44,7 +44,7 @@ float ResolveFloorMultiplier(const FDeviatedFloatCurve& Curve, int32 Floor)
 }
 
 template <typename SetterType>
-void ForEachLayeredMaterial(const AActor& Actor, const UMaterialFunctionInterface* Layer, const SetterType& Setter)
+void ForEachLayeredMaterial(const AActor& Actor, UMaterialFunctionInterface* Layer, const SetterType& Setter)
 {
 	TArray<UMeshComponent*> Meshes;
 	Actor.GetComponents(Meshes);
@@ -54,8 +54,7 @@ void ForEachLayeredMaterial(const AActor& Actor, const UMaterialFunctionInterfac
 		{
 			UMaterialInstanceDynamic* Dynamic = Cast<UMaterialInstanceDynamic>(Material);
 			FMaterialParameterInfo Info;
-			if (Dynamic && UKRAGMiscBPFuncs::FindMaterialLayerParameterInfo(
-			                   Dynamic, const_cast<UMaterialFunctionInterface*>(Layer), NAME_None, Info))
+			if (Dynamic && UKRAGMiscBPFuncs::FindMaterialLayerParameterInfo(Dynamic, Layer, NAME_None, Info))
 			{
 				Setter(*Dynamic, Info);
 			}
@@ -317,6 +316,10 @@ void ABaseEnemy::StopAmbientSound()
 
 void ABaseEnemy::HandlePlayerDied()
 {
+	if (AAIController* AI = GetAIController())
+	{
+		AI->StopMovement();
+	}
 	StopBehavior(TEXT("Player Died"));
 	StopAmbientSound();
 }

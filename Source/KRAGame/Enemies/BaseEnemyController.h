@@ -2,7 +2,7 @@
 
 #include "AIController.h"
 
-// The AI controller that possesses enemies.
+// The AI controller that possesses enemies; they move with the crowd's avoidance.
 UCLASS(Config = Engine)
 class ABaseEnemyController : public AAIController
 {
