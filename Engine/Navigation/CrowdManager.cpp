@@ -12,6 +12,8 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <unordered_map>
+
 using namespace RecastCoordinates;
 
 namespace
@@ -23,6 +25,11 @@ constexpr int32 MaxSyncSearchNodes = 512;
 constexpr float CollisionQueryRangeRadii = 12.0f;
 constexpr float PathOptimizationRangeRadii = 30.0f;
 constexpr float SeparationWeight = 2.0f;
+// The avoidance's velocity sampling: rings and refinements of the adaptive sampler, fewer than DetourCrowd's default
+// refinements, which cost the most as agents crowd together and change little of where they walk.
+constexpr unsigned char AvoidanceDivisions = 7;
+constexpr unsigned char AvoidanceRings = 2;
+constexpr unsigned char AvoidanceDepth = 2;
 } // namespace
 
 struct FCrowdManager::FImpl
@@ -39,11 +46,43 @@ struct FCrowdManager::FImpl
 	TRecastPtr<dtCrowd> Crowd{dtAllocCrowd()};
 	TRecastPtr<dtNavMeshQuery> SyncQuery{dtAllocNavMeshQuery()};
 	TArray<FAgent> Agents;
+	// Where each agent stands in Agents: followers look themselves up several times a frame.
+	std::unordered_map<const ICrowdAgentInterface*, int32> AgentIndices;
 
 	const FAgent* Find(const ICrowdAgentInterface* Agent) const
 	{
-		const int32 Found = Agents.IndexOfByPredicate([Agent](const FAgent& Entry) { return Entry.Agent == Agent; });
-		return Found == INDEX_NONE ? nullptr : &Agents[Found];
+		const auto Found = AgentIndices.find(Agent);
+		return Found == AgentIndices.end() ? nullptr : &Agents[Found->second];
+	}
+
+	void Add(const FAgent& Entry)
+	{
+		AgentIndices[Entry.Agent] = Agents.Num();
+		Agents.Add(Entry);
+	}
+
+	// Drops the agents the predicate picks, out of the crowd too.
+	template <typename FPredicate> void RemoveAgents(const FPredicate& Predicate)
+	{
+		const int32 Removed = Agents.RemoveAll(
+		    [this, &Predicate](const FAgent& Entry)
+		    {
+			    const bool bRemove = Predicate(Entry);
+			    if (bRemove)
+			    {
+				    Crowd->removeAgent(Entry.Index);
+			    }
+			    return bRemove;
+		    });
+		if (Removed == 0)
+		{
+			return;
+		}
+		AgentIndices.clear();
+		for (int32 Index = 0; Index < Agents.Num(); ++Index)
+		{
+			AgentIndices[Agents[Index].Agent] = Index;
+		}
 	}
 	FAgent* Find(const ICrowdAgentInterface* Agent)
 	{
@@ -137,6 +176,11 @@ FCrowdManager::FCrowdManager(const FRecastNavMesh& NavMesh) : Impl(MakeUnique<FI
 {
 	const bool bCrowdReady = Impl->Crowd->init(MaxAgents, MaxAgentRadius, NavMesh.GetDetourNavMesh());
 	check(bCrowdReady);
+	dtObstacleAvoidanceParams Avoidance = *Impl->Crowd->getObstacleAvoidanceParams(0);
+	Avoidance.adaptiveDivs = AvoidanceDivisions;
+	Avoidance.adaptiveRings = AvoidanceRings;
+	Avoidance.adaptiveDepth = AvoidanceDepth;
+	Impl->Crowd->setObstacleAvoidanceParams(0, &Avoidance);
 	const bool bQueryReady = dtStatusSucceed(Impl->SyncQuery->init(NavMesh.GetDetourNavMesh(), MaxSyncSearchNodes));
 	check(bQueryReady);
 }
@@ -155,18 +199,15 @@ bool FCrowdManager::RegisterAgent(ICrowdAgentInterface* Agent)
 	{
 		return false;
 	}
-	Impl->Agents.Add(FImpl::FAgent{Agent, FWeakObjectPtr(Agent->GetCrowdAgentObject()), Index});
+	Impl->Add(FImpl::FAgent{Agent, FWeakObjectPtr(Agent->GetCrowdAgentObject()), Index});
 	return true;
 }
 
 void FCrowdManager::UnregisterAgent(const ICrowdAgentInterface* Agent)
 {
-	const int32 Found =
-	    Impl->Agents.IndexOfByPredicate([Agent](const FImpl::FAgent& Entry) { return Entry.Agent == Agent; });
-	if (Found != INDEX_NONE)
+	if (Impl->Find(Agent))
 	{
-		Impl->Crowd->removeAgent(Impl->Agents[Found].Index);
-		Impl->Agents.RemoveAt(Found);
+		Impl->RemoveAgents([Agent](const FImpl::FAgent& Entry) { return Entry.Agent == Agent; });
 	}
 }
 
@@ -231,16 +272,7 @@ bool FCrowdManager::IsAgentAtPathEnd(const ICrowdAgentInterface* Agent, float To
 
 void FCrowdManager::Tick(float DeltaSeconds)
 {
-	Impl->Agents.RemoveAll(
-	    [this](const FImpl::FAgent& Entry)
-	    {
-		    const bool bGone = !Entry.Object.IsValid();
-		    if (bGone)
-		    {
-			    Impl->Crowd->removeAgent(Entry.Index);
-		    }
-		    return bGone;
-	    });
+	Impl->RemoveAgents([](const FImpl::FAgent& Entry) { return !Entry.Object.IsValid(); });
 	if (Impl->Agents.IsEmpty() || DeltaSeconds <= 0.0f)
 	{
 		return;

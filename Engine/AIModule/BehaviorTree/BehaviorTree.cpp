@@ -55,7 +55,8 @@ bool UBehaviorTree::LayOutNodes()
 
 bool UBehaviorTree::AddNode(UBTNode* Node, UBTCompositeNode* Parent)
 {
-	if (!Node || Nodes.Contains(Node) || Nodes.Num() > std::numeric_limits<uint16>::max())
+	const UBehaviorTree* Owner = Node ? Node->GetTreeAsset() : nullptr;
+	if (!Node || (Owner && Owner != this) || Nodes.Contains(Node) || Nodes.Num() > std::numeric_limits<uint16>::max())
 	{
 		return false;
 	}

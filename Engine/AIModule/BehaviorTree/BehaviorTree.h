@@ -15,8 +15,8 @@ class UBehaviorTree : public UObject
 	DECLARE_CLASS_BODY(UBehaviorTree, UObject)
 
 public:
-	// False when the tree has no root or a node object stands in two places, since a node's number and memory are
-	// its place in the tree.
+	// False when the tree has no root or a node object stands in two places (of this tree or of two trees), since a
+	// node's number and memory are its place in its tree.
 	bool LayOutNodes();
 
 	int32 GetInstanceMemorySize() const { return InstanceMemorySize; }

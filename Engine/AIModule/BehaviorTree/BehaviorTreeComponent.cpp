@@ -361,13 +361,10 @@ void UBehaviorTreeComponent::RequestBranchEvaluation(const UBTDecorator& Decorat
 
 void UBehaviorTreeComponent::RegisterMessageObserver(const UBTTaskNode& Task, FName MessageType, uint32 RequestID)
 {
-	const uint16 Index = Task.GetExecutionIndex();
-	const bool bAlreadyWaiting = MessageWaits.ContainsByPredicate(
-	    [&](const FMessageWait& Wait)
-	    { return Wait.TaskIndex == Index && Wait.MessageType == MessageType && Wait.RequestID == RequestID; });
-	if (IsNodeActive(Task) && ActiveTaskIndex == Index && !bAlreadyWaiting)
+	const FMessageWait Wait{Task.GetExecutionIndex(), MessageType, RequestID};
+	if (IsNodeActive(Task) && ActiveTaskIndex == Wait.TaskIndex && !MessageWaits.Contains(Wait))
 	{
-		MessageWaits.Add(FMessageWait{Index, MessageType, RequestID});
+		MessageWaits.Add(Wait);
 	}
 }
 
@@ -388,13 +385,8 @@ void UBehaviorTreeComponent::OnMessageDelivered(const FAIMessage& Message)
 		const bool bMatches = Wait.MessageType == Message.MessageName &&
 		                      (Wait.RequestID == FAIMessage::AnyRequestID || Wait.RequestID == Message.RequestID);
 		// A task that stopped waiting, or ended, in an earlier handler of this message hears no more of it.
-		const bool bStillWaiting = MessageWaits.ContainsByPredicate(
-		    [&Wait](const FMessageWait& Current)
-		    {
-			    return Current.TaskIndex == Wait.TaskIndex && Current.RequestID == Wait.RequestID &&
-			           Current.MessageType == Wait.MessageType;
-		    });
-		if (!bMatches || !bStillWaiting || ActiveTaskIndex != Wait.TaskIndex || TaskState != ETaskState::Latent)
+		if (!bMatches || !MessageWaits.Contains(Wait) || ActiveTaskIndex != Wait.TaskIndex ||
+		    TaskState != ETaskState::Latent)
 		{
 			continue;
 		}

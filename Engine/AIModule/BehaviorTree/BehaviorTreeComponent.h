@@ -125,6 +125,8 @@ private:
 		uint16 TaskIndex = 0;
 		FName MessageType;
 		uint32 RequestID = FAIMessage::AnyRequestID;
+
+		bool operator==(const FMessageWait& Other) const = default;
 	};
 
 	struct FNodeTimer

@@ -5,8 +5,9 @@
 
 class UBlackboardData;
 
-// Names a blackboard key from a node; the key's number and kind are looked up in the tree's blackboard when the
-// tree is first run, so a node can tell whether the key it names is of the kind it expects.
+// Names a blackboard key from a node. The node resolves it against the tree's blackboard in InitializeFromAsset;
+// from then on the selector knows the key's number and kind, so the node can tell whether the key it names is of the
+// kind it expects.
 struct FBlackboardKeySelector
 {
 	FBlackboardKeySelector() = default;

@@ -126,7 +126,7 @@ float UCrowdFollowingComponent::GetCrowdAgentMaxSpeed() const
 
 float UCrowdFollowingComponent::GetCrowdAgentMaxAcceleration() const
 {
-	const UCharacterMovementComponent* Movement = Cast<UCharacterMovementComponent>(GetPawnMovement());
+	const UCharacterMovementComponent* Movement = GetPawnCharacterMovement();
 	return Movement ? Movement->GetMaxAcceleration() : GetCrowdAgentMaxSpeed();
 }
 

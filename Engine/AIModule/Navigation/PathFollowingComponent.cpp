@@ -54,6 +54,7 @@ FAIRequestID UPathFollowingComponent::RequestMove(const FAIMoveRequest& RequestD
 	EndCurrentMoveLater(EPathFollowingResult::Aborted);
 	Request = RequestData;
 	Path = std::move(InPath);
+	PathGoalLocation = RequestData.GetDestination();
 	MoveSegmentIndex = 0;
 	BlockSamples.Reset();
 	NextBlockSampleTime = GetWorld() ? GetWorld()->GetTimeSeconds() : 0.0f;
@@ -154,10 +155,11 @@ void UPathFollowingComponent::EndPlay(EEndPlayReason::Type EndPlayReason)
 void UPathFollowingComponent::UpdateGoalActor()
 {
 	const AActor* Goal = Request.GetGoalActor();
-	if (!Goal || !Path || FVector::Dist(Goal->GetActorLocation(), Path->GetEndLocation()) <= GoalRepathDistance)
+	if (!Goal || !Path || FVector::Dist(Goal->GetActorLocation(), PathGoalLocation) <= GoalRepathDistance)
 	{
 		return;
 	}
+	PathGoalLocation = Goal->GetActorLocation();
 	const UNavigationSystemV1* NavSys = UNavigationSystemV1::GetCurrent(GetWorld());
 	const FPathFindingResult Found =
 	    NavSys ? NavSys->FindPathSync(FPathFindingQuery{GetPawn()->GetActorLocation(), Goal->GetActorLocation(),
@@ -283,9 +285,15 @@ bool UPathFollowingComponent::HasReached(const FAIMoveRequest& RequestData) cons
 	return FVector::Dist2D(Feet, Goal) <= Reach && FMath::Abs(Feet.Z - Goal.Z) <= HalfHeight + GoalHalfHeight;
 }
 
+void UPathFollowingComponent::OnRegister()
+{
+	Super::OnRegister();
+	AIOwner = GetOwner<AAIController>();
+}
+
 AAIController* UPathFollowingComponent::GetAIOwner() const
 {
-	return GetOwner<AAIController>();
+	return AIOwner.Get();
 }
 
 APawn* UPathFollowingComponent::GetPawn() const
@@ -294,28 +302,46 @@ APawn* UPathFollowingComponent::GetPawn() const
 	return Controller ? Controller->GetPawn() : nullptr;
 }
 
+const UPathFollowingComponent::FPawnParts& UPathFollowingComponent::GetPawnParts() const
+{
+	APawn* Pawn = GetPawn();
+	if (PawnParts.Pawn.Get() != Pawn)
+	{
+		PawnParts.Pawn = Pawn;
+		PawnParts.Movement = Pawn ? Pawn->FindComponentByClass<UPawnMovementComponent>() : nullptr;
+		PawnParts.CharacterMovement = Cast<UCharacterMovementComponent>(PawnParts.Movement);
+		PawnParts.Capsule = Pawn ? Cast<UCapsuleComponent>(Pawn->GetRootComponent()) : nullptr;
+	}
+	return PawnParts;
+}
+
 UPawnMovementComponent* UPathFollowingComponent::GetPawnMovement() const
 {
-	const APawn* Pawn = GetPawn();
-	return Pawn ? Pawn->FindComponentByClass<UPawnMovementComponent>() : nullptr;
+	return GetPawnParts().Movement;
+}
+
+UCharacterMovementComponent* UPathFollowingComponent::GetPawnCharacterMovement() const
+{
+	return GetPawnParts().CharacterMovement;
 }
 
 void UPathFollowingComponent::GetPawnCollision(float& OutRadius, float& OutHalfHeight) const
 {
-	GetGoalCollision(GetPawn(), OutRadius, OutHalfHeight);
+	const UCapsuleComponent* Capsule = GetPawnParts().Capsule;
+	OutRadius = Capsule ? Capsule->GetScaledCapsuleRadius() : 0.0f;
+	OutHalfHeight = Capsule ? Capsule->GetScaledCapsuleHalfHeight() : 0.0f;
 }
 
 FVector UPathFollowingComponent::GetPawnFeetLocation() const
 {
-	const APawn* Pawn = GetPawn();
-	float Radius = 0.0f;
-	float HalfHeight = 0.0f;
-	GetPawnCollision(Radius, HalfHeight);
+	const FPawnParts& Parts = GetPawnParts();
+	const APawn* Pawn = Parts.Pawn.Get();
+	const float HalfHeight = Parts.Capsule ? Parts.Capsule->GetScaledCapsuleHalfHeight() : 0.0f;
 	return Pawn ? Pawn->GetActorLocation() - FVector(0.0f, 0.0f, HalfHeight) : FVector::ZeroVector;
 }
 
 bool UPathFollowingComponent::IsPawnFalling() const
 {
-	const UCharacterMovementComponent* Movement = Cast<UCharacterMovementComponent>(GetPawnMovement());
+	const UCharacterMovementComponent* Movement = GetPawnCharacterMovement();
 	return Movement && Movement->IsFalling();
 }

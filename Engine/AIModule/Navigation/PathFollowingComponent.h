@@ -6,6 +6,8 @@
 
 class AAIController;
 class APawn;
+class UCapsuleComponent;
+class UCharacterMovementComponent;
 class UPawnMovementComponent;
 
 namespace EPathFollowingStatus
@@ -80,6 +82,7 @@ public:
 	const FNavPathSharedPtr& GetPath() const { return Path; }
 	int32 GetCurrentPathIndex() const { return MoveSegmentIndex; }
 
+	void OnRegister() override;
 	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 	void EndPlay(EEndPlayReason::Type EndPlayReason) override;
 
@@ -92,13 +95,14 @@ public:
 	int32 BlockDetectionSampleCount = 6;
 	// A walking pawn this far from the path's current stretch has left it.
 	float OffPathDistance = 200.0f;
-	// A goal actor this far from where the path ends gets a new path.
+	// A goal actor this far from where it stood when its path was found gets a new path.
 	float GoalRepathDistance = 100.0f;
 
 protected:
 	AAIController* GetAIOwner() const;
 	APawn* GetPawn() const;
 	UPawnMovementComponent* GetPawnMovement() const;
+	UCharacterMovementComponent* GetPawnCharacterMovement() const;
 	// The pawn's feet and its capsule's size.
 	FVector GetPawnFeetLocation() const;
 	void GetPawnCollision(float& OutRadius, float& OutHalfHeight) const;
@@ -118,9 +122,21 @@ protected:
 
 	FAIMoveRequest Request;
 	FNavPathSharedPtr Path;
+	// Where the goal stood when the path was found.
+	FVector PathGoalLocation = FVector::ZeroVector;
 	int32 MoveSegmentIndex = 0;
 
 private:
+	// The pawn's parts the following reads every frame, looked up again only when the pawn changes.
+	struct FPawnParts
+	{
+		TWeakObjectPtr<APawn> Pawn;
+		UPawnMovementComponent* Movement = nullptr;
+		UCharacterMovementComponent* CharacterMovement = nullptr;
+		UCapsuleComponent* Capsule = nullptr;
+	};
+	const FPawnParts& GetPawnParts() const;
+
 	struct FPendingFinish
 	{
 		FAIRequestID RequestID;
@@ -137,6 +153,8 @@ private:
 	EPathFollowingStatus::Type Status = EPathFollowingStatus::Idle;
 	FAIRequestID CurrentRequestId;
 	TArray<FPendingFinish> PendingFinishes;
+	TWeakObjectPtr<AAIController> AIOwner;
+	mutable FPawnParts PawnParts;
 	TArray<FVector> BlockSamples;
 	float NextBlockSampleTime = 0.0f;
 };

@@ -1,4 +1,4 @@
-#include "BTTestFixture.h"
+#include "Engine/AIModule/BehaviorTree/BTTestFixture.h"
 
 namespace
 {

@@ -1,3 +1,6 @@
+#include "BehaviorTree/BehaviorTree.h"
+#include "BehaviorTree/Composites/BTComposite_Sequence.h"
+#include "Engine/AIModule/BehaviorTree/BTTestTypes.h"
 #include "PathFollowingTestTypes.h"
 
 #include "Components/CapsuleComponent.h"
@@ -121,4 +124,52 @@ TEST_F(AIControllerMoveToTest, PartialPathsAreTakenOnlyWhenAllowed)
 	const TArray<FFinishedMove> Expected = {{Result.MoveId.GetID(), EPathFollowingResult::Success}};
 	EXPECT_EQ(Controller->FinishedMoves, Expected);
 	EXPECT_GT(Walker->GetActorLocation().X, FNavigationTestRoom::HalfSize - 150.0f);
+}
+
+TEST(AIControllerMoveToTreeTest, ATaskWaitingForItsMoveFinishesAsTheMoveEnded)
+{
+	const struct
+	{
+		const char* Name;
+		bool bWallNotInTheMesh;
+		bool bExpectNextTask;
+	} Cases[] = {{"arrives", false, true}, {"blocked", true, false}};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FPathFollowingTestRoom Room;
+		ACharacter* Walker = Room.SpawnWalker(FVector2D(-600.0f, 600.0f), APathFollowingTestController::StaticClass());
+		APathFollowingTestController* Controller = Room.GetController(Walker);
+		if (Case.bWallNotInTheMesh)
+		{
+			Room.AddBlock(FVector(0.0f, 600.0f, 150.0f), FVector(25.0f, 390.0f, 150.0f));
+		}
+		UBehaviorTree* Tree = NewObject<UBehaviorTree>();
+		UBTComposite_Sequence* Root = NewObject<UBTComposite_Sequence>(Tree);
+		UBTTask_TestMoveTo* Move = NewObject<UBTTask_TestMoveTo>(Tree);
+		Move->Goal = FVector(600.0f, 600.0f, 0.0f);
+		UBTTestTask* After = NewObject<UBTTestTask>(Tree);
+		After->NodeName = TEXT("AfterMove");
+		Root->AddChild(Move);
+		Root->AddChild(After);
+		Tree->RootNode = Root;
+		GBTTestLog.Reset();
+		ASSERT_TRUE(Controller->RunBehaviorTree(Tree));
+		for (int32 Frame = 0; Frame < 900 && Controller->FinishedMoves.IsEmpty(); ++Frame)
+		{
+			Room.StepFrames(1);
+		}
+		// The brain takes the message on its next tick, and the tree goes on from there: to the next task, or round
+		// again to a new move once this one failed.
+		Room.StepFrames(3);
+		ASSERT_FALSE(Move->Requests.IsEmpty());
+		EXPECT_EQ(Move->Requests[0].Code, EPathFollowingRequestResult::RequestSuccessful);
+		ASSERT_FALSE(Controller->FinishedMoves.IsEmpty());
+		EXPECT_EQ(Controller->FinishedMoves[0].RequestID, Move->Requests[0].MoveId.GetID());
+		EXPECT_EQ(Controller->FinishedMoves[0].Code,
+		          Case.bExpectNextTask ? EPathFollowingResult::Success : EPathFollowingResult::Blocked);
+		EXPECT_EQ(Move->Requests.Num(), Case.bExpectNextTask ? 1 : 2);
+		EXPECT_EQ(GBTTestLog.Contains(TEXT("Execute AfterMove")), Case.bExpectNextTask);
+		EXPECT_EQ(FVector::Dist2D(Walker->GetActorLocation(), Move->Goal) < 100.0f, Case.bExpectNextTask);
+	}
 }

@@ -179,3 +179,25 @@ TEST(PathFollowingComponentTest, MovesThatCannotGoOnEndWithTheirReason)
 		EXPECT_EQ(Controller->FinishedMoves, Expected);
 	}
 }
+
+TEST(PathFollowingComponentTest, AMoveToAnActorFollowsItWhereItGoes)
+{
+	for (UClass* ControllerClass : {APathFollowingTestController::StaticClass(), ACrowdTestController::StaticClass()})
+	{
+		SCOPED_TRACE(*ControllerClass->GetName());
+		FPathFollowingTestRoom Room;
+		ACharacter* Walker = Room.SpawnWalker(FVector2D(-600.0f, 600.0f), ControllerClass);
+		APathFollowingTestController* Controller = Room.GetController(Walker);
+		AActor* GoalActor = Room.AddBlock(FVector(600.0f, 600.0f, 10.0f), FVector(10.0f));
+		GoalActor->SetActorEnableCollision(false);
+		const FPathFollowingRequestResult Result = Controller->MoveTo(FAIMoveRequest(GoalActor));
+		ASSERT_EQ(Result.Code, EPathFollowingRequestResult::RequestSuccessful);
+		Room.StepFrames(30);
+		const FVector NewGoal(600.0f, -600.0f, 10.0f);
+		GoalActor->SetActorLocation(NewGoal);
+		Walk(Room, {Walker});
+		const TArray<FFinishedMove> Expected = {{Result.MoveId.GetID(), EPathFollowingResult::Success}};
+		EXPECT_EQ(Controller->FinishedMoves, Expected);
+		EXPECT_LT(FVector::Dist2D(Walker->GetActorLocation(), NewGoal), 50.0f);
+	}
+}

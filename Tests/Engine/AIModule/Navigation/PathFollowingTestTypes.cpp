@@ -1,11 +1,13 @@
 #include "PathFollowingTestTypes.h"
 
+#include "BehaviorTree/BehaviorTreeComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Navigation/CrowdFollowingComponent.h"
 
 IMPLEMENT_CLASS(URecordingBrainComponent, "/Script/AIModuleTests")
 IMPLEMENT_CLASS(APathFollowingTestController, "/Script/AIModuleTests")
 IMPLEMENT_CLASS(ACrowdTestController, "/Script/AIModuleTests")
+IMPLEMENT_CLASS(UBTTask_TestMoveTo, "/Script/AIModuleTests")
 
 URecordingBrainComponent::URecordingBrainComponent() : URecordingBrainComponent(*FObjectInitializer::GetCurrent()) {}
 
@@ -57,4 +59,19 @@ ACharacter* FPathFollowingTestRoom::SpawnWalker(const FVector2D& Where, UClass* 
 	AController* Controller = GetWorld()->SpawnActor<AController>(ControllerClass);
 	Controller->Possess(Walker);
 	return Walker;
+}
+
+UBTTask_TestMoveTo::UBTTask_TestMoveTo() = default;
+
+EBTNodeResult::Type UBTTask_TestMoveTo::ExecuteTask(UBehaviorTreeComponent& OwnerComp, uint8*)
+{
+	AAIController* Controller = OwnerComp.GetAIOwner();
+	const FPathFollowingRequestResult Result = Controller->MoveTo(FAIMoveRequest(Goal).SetAcceptanceRadius(20.0f));
+	Requests.Add(Result);
+	if (Result.Code == EPathFollowingRequestResult::Failed)
+	{
+		return EBTNodeResult::Failed;
+	}
+	WaitForMessage(OwnerComp, UBrainComponent::AIMessage_MoveFinished, Result.MoveId);
+	return EBTNodeResult::InProgress;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AIController.h"
+#include "BehaviorTree/BTTaskNode.h"
 #include "BrainComponent.h"
 #include "Engine/Navigation/NavigationTestRoom.h"
 #include "GameFramework/Character.h"
@@ -52,6 +53,20 @@ class ACrowdTestController : public APathFollowingTestController
 public:
 	ACrowdTestController();
 	explicit ACrowdTestController(const FObjectInitializer& Initializer);
+};
+
+// Moves its tree's pawn to Goal and waits for the move's end, which finishes the task as it went.
+class UBTTask_TestMoveTo : public UBTTaskNode
+{
+	DECLARE_CLASS_BODY(UBTTask_TestMoveTo, UBTTaskNode)
+
+public:
+	UBTTask_TestMoveTo();
+
+	EBTNodeResult::Type ExecuteTask(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) override;
+
+	FVector Goal = FVector::ZeroVector;
+	TArray<FPathFollowingRequestResult> Requests;
 };
 
 // The navigation test room with walking characters driven by test controllers.

@@ -69,4 +69,18 @@ TEST_F(BehaviorTreeNodeMemoryTest, TreeWithANodeInTwoPlacesRefusesToRun)
 	ASSERT_NE(TreeOf(Controller), nullptr);
 	EXPECT_FALSE(TreeOf(Controller)->IsRunning());
 }
+
+TEST_F(BehaviorTreeNodeMemoryTest, NodeOfARunningTreeCannotJoinAnotherTree)
+{
+	UBTComposite_Sequence* Root = MakeRoot<UBTComposite_Sequence>();
+	UBTTestTask* Task = MakeTask(TEXT("A"));
+	Root->AddChild(Task);
+	AAIController* Controller = StartAI();
+	UBehaviorTree* Other = NewObject<UBehaviorTree>();
+	UBTComposite_Sequence* OtherRoot = NewObject<UBTComposite_Sequence>(Other);
+	OtherRoot->AddChild(Task);
+	Other->RootNode = OtherRoot;
+	EXPECT_FALSE(SpawnAI()->RunBehaviorTree(Other));
+	EXPECT_TRUE(TreeOf(Controller)->IsNodeActive(*Task));
+}
 } // namespace

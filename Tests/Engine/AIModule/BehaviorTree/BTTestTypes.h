@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AITestTypes.h"
 #include "BehaviorTree/BTService.h"
 #include "BehaviorTree/BTTaskNode.h"
 #include "Delegates/DelegateMacros.h"
+#include "Engine/AIModule/AITestTypes.h"
 
 // What the test trees' nodes did, in order: "Execute A", "Tick A", "Abort A", "Service S 0.50", ...
 inline TArray<FString> GBTTestLog;

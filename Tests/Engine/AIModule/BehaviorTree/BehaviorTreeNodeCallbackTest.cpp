@@ -8,12 +8,15 @@ enum class EGone : uint8
 	TreeStopped,
 	PawnDestroyed,
 	TaskAborted,
+	TreeRestarted,
 };
 
 struct FCallbackCase
 {
 	const char* Name;
 	EGone Gone;
+	// Only a restarted tree's new run of the task may hear its own two callbacks after the abort.
+	int32 CallbacksAfterAbort;
 };
 
 class NodeCallbackTest : public BTTestFixture, public ::testing::WithParamInterface<FCallbackCase>
@@ -24,10 +27,11 @@ class NodeCallbackTest : public BTTestFixture, public ::testing::WithParamInterf
 // place when it is aborted. Once the tree, the pawn or the task is gone, neither may run: they would reach memory
 // that was let go (the sanitizer build sees that) or a task that no longer runs.
 const FCallbackCase CallbackCases[] = {
-    {"BothReachALiveTask", EGone::StillRunning},
-    {"NoneAfterTheTreeStopped", EGone::TreeStopped},
-    {"NoneAfterThePawnWasDestroyed", EGone::PawnDestroyed},
-    {"NoneAfterTheTaskWasAborted", EGone::TaskAborted},
+    {"BothReachALiveTask", EGone::StillRunning, 0},
+    {"NoneAfterTheTreeStopped", EGone::TreeStopped, 0},
+    {"NoneAfterThePawnWasDestroyed", EGone::PawnDestroyed, 0},
+    {"NoneAfterTheTaskWasAborted", EGone::TaskAborted, 0},
+    {"OnlyTheNewRunsAfterTheTreeRestarted", EGone::TreeRestarted, 2},
 };
 
 TEST_P(NodeCallbackTest, TimersAndMoveCallbacksBoundToNodeMemoryNeverOutliveTheTask)
@@ -56,10 +60,13 @@ TEST_P(NodeCallbackTest, TimersAndMoveCallbacksBoundToNodeMemoryNeverOutliveTheT
 		Controller->GetBlackboardComponent()->SetValueAsBool(FName(TEXT("Flag")), false);
 		TestWorld.StepFrames(1);
 		break;
+	case EGone::TreeRestarted:
+		Controller->RunBehaviorTree(Tree);
+		break;
 	}
 	TestWorld.StepFrames(30);
 	GTestMoveFinished.Broadcast(1);
-	EXPECT_EQ(Task->CallbacksAfterAbort, 0);
+	EXPECT_EQ(Task->CallbacksAfterAbort, Case.CallbacksAfterAbort);
 	if (Case.Gone == EGone::StillRunning)
 	{
 		EXPECT_EQ(Record->CallbacksRun, 2);
