@@ -45,7 +45,7 @@ const TAssetRegistration<UBehaviorTree>
 	                                      {{EEnemyState::Stunned, EnemyTreeBuilder::WaitForStateChange},
 	                                       {EEnemyState::Damaged, EnemyTreeBuilder::WaitForStateChange},
 	                                       {EEnemyState::Attack, FillAttack},
-	                                       {EEnemyState::Seek, EnemyTreeBuilder::WaitForStateChange}});
+	                                       {EEnemyState::Seek, EnemyTreeBuilder::SeekPlayer}});
               });
 } // namespace
 

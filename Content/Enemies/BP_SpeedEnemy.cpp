@@ -40,7 +40,7 @@ const TAssetRegistration<UBehaviorTree>
 	              EnemyTreeBuilder::Build(Tree, *Monitor,
 	                                      {{EEnemyState::Stunned, EnemyTreeBuilder::WaitForStateChange},
 	                                       {EEnemyState::Damaged, FillDamaged},
-	                                       {EEnemyState::Seek, EnemyTreeBuilder::WaitForStateChange}});
+	                                       {EEnemyState::Seek, EnemyTreeBuilder::SeekPlayer}});
               });
 } // namespace
 

@@ -9,12 +9,14 @@
 #include "Enemies/AI/SMonitorBaseEnemy.h"
 #include "Enemies/AI/SMonitorRangedEnemy.h"
 #include "Enemies/AI/TChangeEnemyState.h"
+#include "Enemies/BTT_SeekPlayer.h"
 
 namespace
 {
 // Longer than any state lasts: the state decorator ends the wait.
 constexpr float StateWaitTime = 1000.0f;
 constexpr float MonitorInterval = 0.1f;
+constexpr float SeekPause = 0.25f;
 const EEnemyState BranchOrder[] = {EEnemyState::Stunned, EEnemyState::Damaged, EEnemyState::Attack, EEnemyState::Strafe,
                                    EEnemyState::Seek};
 
@@ -71,13 +73,21 @@ void EnemyTreeBuilder::BuildTurretTree(UBehaviorTree& Tree, float HitstopDuratio
 	Build(Tree, *Monitor,
 	      {{EEnemyState::Stunned, WaitForStateChange},
 	       {EEnemyState::Damaged, WaitForStateChange},
-	       {EEnemyState::Seek, WaitForStateChange}});
+	       {EEnemyState::Seek, SeekPlayer}});
 }
 
 void EnemyTreeBuilder::WaitForStateChange(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)
 {
 	UBTTask_Wait* Wait = NewObject<UBTTask_Wait>(&Tree);
 	Wait->WaitTime = StateWaitTime;
+	Branch.AddChild(Wait);
+}
+
+void EnemyTreeBuilder::SeekPlayer(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)
+{
+	Branch.AddChild(NewObject<UBTT_SeekPlayer>(&Tree));
+	UBTTask_Wait* Wait = NewObject<UBTTask_Wait>(&Tree);
+	Wait->WaitTime = SeekPause;
 	Branch.AddChild(Wait);
 }
 

@@ -34,6 +34,8 @@ void BuildTurretTree(UBehaviorTree& Tree, float HitstopDuration);
 
 // A branch that stands still until the state changes.
 void WaitForStateChange(UBehaviorTree& Tree, UBTComposite_Sequence& Branch);
+// Walks to the player, then stands a moment before walking on to wherever the player has gone.
+void SeekPlayer(UBehaviorTree& Tree, UBTComposite_Sequence& Branch);
 // A task that puts the enemy into State.
 void ChangeState(UBehaviorTree& Tree, UBTComposite_Sequence& Branch, EEnemyState State);
 } // namespace EnemyTreeBuilder
