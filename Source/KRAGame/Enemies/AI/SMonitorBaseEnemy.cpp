@@ -17,6 +17,9 @@ FString KeyNameOfType(const FBlackboardKeySelector& Key, EBlackboardKeyType Type
 }
 } // namespace
 
+const TCHAR* const USMonitorBaseEnemy::KeysDescriptionFormat =
+    TEXT("Blackboard Key: %s\nDamaged Flag Key: %s\nHitstopDuration: %.02f");
+
 USMonitorBaseEnemy::USMonitorBaseEnemy() = default;
 
 void USMonitorBaseEnemy::InitializeFromAsset(UBehaviorTree& Asset)

@@ -52,6 +52,8 @@ protected:
 	bool AdvanceHitstop(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory, float DeltaSeconds) const;
 	// The description the tree shows, with the state key's and the damaged key's names in Format.
 	FString DescribeKeys(const TCHAR* Format) const;
+	// The melee and speed monitors' wording.
+	static const TCHAR* const KeysDescriptionFormat;
 	static APawn* GetPlayer(const UBehaviorTreeComponent& OwnerComp);
 
 private:

@@ -48,5 +48,5 @@ void USMonitorMeleeEnemy::Damaged(UBehaviorTreeComponent& OwnerComp, uint8* Node
 
 FString USMonitorMeleeEnemy::GetStaticDescription() const
 {
-	return DescribeKeys(TEXT("Blackboard Key: %s\nDamaged Flag Key: %s\nHitstopDuration: %.02f"));
+	return DescribeKeys(KeysDescriptionFormat);
 }

@@ -28,5 +28,5 @@ void USMonitorSpeedEnemy::Seek(UBehaviorTreeComponent& OwnerComp, uint8*, float)
 
 FString USMonitorSpeedEnemy::GetStaticDescription() const
 {
-	return DescribeKeys(TEXT("Blackboard Key: %s\nDamaged Flag Key: %s\nHitstopDuration: %.02f"));
+	return DescribeKeys(KeysDescriptionFormat);
 }
