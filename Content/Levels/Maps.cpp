@@ -16,8 +16,7 @@ const FLevelRegistration
 	          AddDoor(Builder, *Room, FVector2D(0.0f, 500.0f), -90.0f);
 	          AddDoor(Builder, *Room, FVector2D(500.0f, 0.0f), 180.0f);
 	          AddDoor(Builder, *Room, FVector2D(0.0f, -500.0f), 90.0f, EProcGenDoorUseCase::EnterOnly);
-	          AddRoomShell(Builder, FVector2D(-500.0f, -500.0f), FVector2D(500.0f, 500.0f),
-	                       {FVector2D(0.0f, 500.0f), FVector2D(500.0f, 0.0f), FVector2D(0.0f, -500.0f)});
+	          AddRoomShell(Builder, *Room, FVector2D(-500.0f, -500.0f), FVector2D(500.0f, 500.0f));
 	          Builder.Place<APlayerStart>(FTransform(FRotator(0.0f, 90.0f, 0.0f), FVector(0.0f, 0.0f, 100.0f)));
           });
 

@@ -55,10 +55,26 @@ void AddWall(FLevelBuilder& Builder, bool bAlongX, float Fixed, float Start, flo
 	}
 	AddSegment(End);
 }
+
+TArray<FVector2D> DoorwaysOf(const AProcGenRoom& Room)
+{
+	TArray<AActor*> Attached;
+	Room.GetAttachedActors(Attached);
+	TArray<FVector2D> Doorways;
+	for (const AActor* Actor : Attached)
+	{
+		if (Actor->IsA<AProcGenDoor>())
+		{
+			Doorways.Add(FVector2D(Actor->GetActorLocation()));
+		}
+	}
+	return Doorways;
+}
 } // namespace
 
-void AddRoomShell(FLevelBuilder& Builder, const FVector2D& Min, const FVector2D& Max, const TArray<FVector2D>& Doorways)
+void AddRoomShell(FLevelBuilder& Builder, const AProcGenRoom& Room, const FVector2D& Min, const FVector2D& Max)
 {
+	const TArray<FVector2D> Doorways = DoorwaysOf(Room);
 	const FVector2D Centre = (Min + Max) * 0.5f;
 	const FVector2D HalfSize = (Max - Min) * 0.5f;
 	AddBlock(Builder, FVector(Centre.X, Centre.Y, -10.0f), FVector(HalfSize.X, HalfSize.Y, 10.0f));

@@ -23,7 +23,6 @@ AProcGenDoor* AddDoor(FLevelBuilder& Builder, AProcGenRoom& Room, const FVector2
                       EProcGenDoorUseCase UseCase = EProcGenDoorUseCase::EnterOrExit);
 
 // A rectangular room from Min to Max (on the floor plane) with its floor slab and four walls, each wall broken by
-// a doorway at every listed door position that lies on it.
-void AddRoomShell(FLevelBuilder& Builder, const FVector2D& Min, const FVector2D& Max,
-                  const TArray<FVector2D>& Doorways);
+// a doorway wherever a door already attached to Room stands on it.
+void AddRoomShell(FLevelBuilder& Builder, const AProcGenRoom& Room, const FVector2D& Min, const FVector2D& Max);
 } // namespace RoomLevels

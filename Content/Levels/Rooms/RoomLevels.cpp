@@ -31,8 +31,7 @@ AProcGenRoom* AddCorridor(FLevelBuilder& Builder, const TArray<EProcGenRoomObjec
 	AProcGenRoom* Room = PlaceRoom(Builder, Objectives);
 	AddDoor(Builder, *Room, FVector2D(0.0f, 0.0f), 0.0f);
 	AddDoor(Builder, *Room, FVector2D(CorridorLength, 0.0f), 180.0f);
-	AddRoomShell(Builder, FVector2D(0.0f, -CorridorHalfWidth), FVector2D(CorridorLength, CorridorHalfWidth),
-	             {FVector2D(0.0f, 0.0f), FVector2D(CorridorLength, 0.0f)});
+	AddRoomShell(Builder, *Room, FVector2D(0.0f, -CorridorHalfWidth), FVector2D(CorridorLength, CorridorHalfWidth));
 	return Room;
 }
 
@@ -50,17 +49,16 @@ const FLevelRegistration Corridor(TEXT("/Game/Levels/Rooms/Corridor"),
                                   [](FLevelBuilder& Builder) { AddCorridor(Builder); });
 
 // Decorators: a short hall with a pillar, and a crossing whose two side doors both lead on.
-const FLevelRegistration PillarHall(TEXT("/Game/Levels/Rooms/PillarHall"),
-                                    [](FLevelBuilder& Builder)
-                                    {
-	                                    AProcGenRoom* Room = PlaceRoom(Builder);
-	                                    AddDoor(Builder, *Room, FVector2D(0.0f, 0.0f), 0.0f);
-	                                    AddDoor(Builder, *Room, FVector2D(600.0f, 0.0f), 180.0f);
-	                                    AddRoomShell(Builder, FVector2D(0.0f, -300.0f), FVector2D(600.0f, 300.0f),
-	                                                 {FVector2D(0.0f, 0.0f), FVector2D(600.0f, 0.0f)});
-	                                    AddBlock(Builder, FVector(300.0f, 150.0f, 150.0f),
-	                                             FVector(40.0f, 40.0f, 150.0f));
-                                    });
+const FLevelRegistration
+    PillarHall(TEXT("/Game/Levels/Rooms/PillarHall"),
+               [](FLevelBuilder& Builder)
+               {
+	               AProcGenRoom* Room = PlaceRoom(Builder);
+	               AddDoor(Builder, *Room, FVector2D(0.0f, 0.0f), 0.0f);
+	               AddDoor(Builder, *Room, FVector2D(600.0f, 0.0f), 180.0f);
+	               AddRoomShell(Builder, *Room, FVector2D(0.0f, -300.0f), FVector2D(600.0f, 300.0f));
+	               AddBlock(Builder, FVector(300.0f, 150.0f, 150.0f), FVector(40.0f, 40.0f, 150.0f));
+               });
 
 const FLevelRegistration
     Crossing(TEXT("/Game/Levels/Rooms/Crossing"),
@@ -70,8 +68,7 @@ const FLevelRegistration
 	             AddDoor(Builder, *Room, FVector2D(0.0f, 0.0f), 0.0f, EProcGenDoorUseCase::EnterOnly);
 	             AddDoor(Builder, *Room, FVector2D(300.0f, 300.0f), -90.0f, EProcGenDoorUseCase::ExitOnly);
 	             AddDoor(Builder, *Room, FVector2D(300.0f, -300.0f), 90.0f, EProcGenDoorUseCase::ExitOnly);
-	             AddRoomShell(Builder, FVector2D(0.0f, -300.0f), FVector2D(600.0f, 300.0f),
-	                          {FVector2D(0.0f, 0.0f), FVector2D(300.0f, 300.0f), FVector2D(300.0f, -300.0f)});
+	             AddRoomShell(Builder, *Room, FVector2D(0.0f, -300.0f), FVector2D(600.0f, 300.0f));
              });
 
 // Standing on the plate opens the doors; stepping off closes them again.
@@ -140,12 +137,12 @@ const FObjectiveCorridor ShootTheTargetsEnemies(TEXT("/Game/Levels/Rooms/ShootTh
                                                 EProcGenRoomObjective::ShootTheTargetsEnemies);
 
 // The end of the floor: one way in and none on.
-const FLevelRegistration
-    Elevator(TEXT("/Game/Levels/Rooms/Elevator"),
-             [](FLevelBuilder& Builder)
-             {
-	             AProcGenRoom* Room = PlaceRoom<ABP_ProcGenElevatorRoom>(Builder);
-	             AddDoor(Builder, *Room, FVector2D(0.0f, 0.0f), 0.0f, EProcGenDoorUseCase::EnterOnly);
-	             AddRoomShell(Builder, FVector2D(0.0f, -300.0f), FVector2D(600.0f, 300.0f), {FVector2D(0.0f, 0.0f)});
-             });
+const FLevelRegistration Elevator(TEXT("/Game/Levels/Rooms/Elevator"),
+                                  [](FLevelBuilder& Builder)
+                                  {
+	                                  AProcGenRoom* Room = PlaceRoom<ABP_ProcGenElevatorRoom>(Builder);
+	                                  AddDoor(Builder, *Room, FVector2D(0.0f, 0.0f), 0.0f,
+	                                          EProcGenDoorUseCase::EnterOnly);
+	                                  AddRoomShell(Builder, *Room, FVector2D(0.0f, -300.0f), FVector2D(600.0f, 300.0f));
+                                  });
 } // namespace

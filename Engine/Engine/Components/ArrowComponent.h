@@ -11,9 +11,4 @@ class UArrowComponent : public USceneComponent
 public:
 	UArrowComponent();
 	explicit UArrowComponent(const FObjectInitializer& Initializer);
-
-	FColor ArrowColor = FColor(255, 0, 0, 255);
-	float ArrowSize = 1.0f;
-	float ArrowLength = 80.0f;
-	bool bIsScreenSizeScaled = false;
 };

@@ -12,12 +12,6 @@ UBrushComponent::UBrushComponent(const FObjectInitializer& Initializer) : Super(
 	SetGenerateOverlapEvents(false);
 }
 
-void UBrushComponent::SetBrushExtent(const FVector& InBrushExtent, bool bUpdateOverlaps)
-{
-	BrushExtent = InBrushExtent;
-	OnCollisionShapeChanged(bUpdateOverlaps);
-}
-
 FCollisionShape UBrushComponent::GetCollisionShape(float Inflation) const
 {
 	const FVector Extent = GetScaledBrushExtent() + FVector(Inflation);

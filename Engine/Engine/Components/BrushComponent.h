@@ -13,8 +13,6 @@ public:
 	UBrushComponent();
 	explicit UBrushComponent(const FObjectInitializer& Initializer);
 
-	void SetBrushExtent(const FVector& InBrushExtent, bool bUpdateOverlaps = true);
-	FVector GetUnscaledBrushExtent() const { return BrushExtent; }
 	FVector GetScaledBrushExtent() const { return BrushExtent * GetComponentScale().GetAbs(); }
 
 	FCollisionShape GetCollisionShape(float Inflation = 0.0f) const override;

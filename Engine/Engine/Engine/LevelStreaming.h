@@ -32,8 +32,6 @@ public:
 
 	ECurrentState GetCurrentState() const { return CurrentState; }
 	ULevel* GetLoadedLevel() const { return LoadedLevel.Get(); }
-	// A level whose unload has begun and whose actors are freed at the end of this frame.
-	ULevel* GetLevelPendingUnload() const { return PendingUnloadLevel.Get(); }
 	// The package the level is made from ("/Game/Levels/Rooms/Corridor").
 	const FString& GetPackageNameToLoad() const { return PackageNameToLoad; }
 	// This instance's own package name, unique among the world's streamed levels.

@@ -57,8 +57,6 @@ public:
 	void SetUseCase(EProcGenDoorUseCase InUseCase) { UseCase = InUseCase; }
 	UBoxComponent* GetDoorCollider() const { return DoorCollider.Get(); }
 	UBoxComponent* GetEntrywayTriggerBox() const { return EntrywayTriggerBox.Get(); }
-	UStaticMeshComponent* GetDoorMesh() const { return DoorMesh.Get(); }
-	UArrowComponent* GetForwardArrow() const { return ForwardArrow.Get(); }
 
 	TWeakObjectPtr<AProcGenRoom> Room;
 	TWeakObjectPtr<AProcGenDoor> PairedDoor;

@@ -32,14 +32,6 @@ FRandomStream& ProcGenStream()
 	return URandomUtils::GetNamedStream(KRAGame::ProcGenStreamName);
 }
 
-bool IsIdentityTransform(const FTransform& Transform)
-{
-	constexpr float Tolerance = 1e-4f;
-	return Transform.GetRotation().Equals(FQuat::Identity, Tolerance) &&
-	       Transform.GetTranslation().Equals(FVector::ZeroVector, Tolerance) &&
-	       Transform.GetScale3D().Equals(FVector::OneVector, Tolerance);
-}
-
 // Moves an unattached root by the transform; the root and everything under it are made Movable for the move, as
 // a level's Static parts are laid out anew with it.
 void MoveRootComponent(USceneComponent& Root, const FTransform& Transform)
@@ -88,11 +80,6 @@ TArray<AProcGenDoor*> OpenExitsOf(const AProcGenRoom& Room)
 UProcGenManagerComponent::UProcGenManagerComponent()
 {
 	PrimaryComponentTick.bCanEverTick = false;
-}
-
-UProcGenRoomsDataAsset* UProcGenManagerComponent::GetRoomsDataAsset() const
-{
-	return RoomsDataAsset.Get();
 }
 
 void UProcGenManagerComponent::SetRoomsDataAsset(UProcGenRoomsDataAsset* InRoomsDataAsset)
@@ -299,7 +286,7 @@ FTransform UProcGenManagerComponent::ComputeRoomTransform(const FTransform& Entr
 
 void UProcGenManagerComponent::ApplyLevelTransform(ULevel* Level, const FTransform& Transform, bool)
 {
-	if (!Level || IsIdentityTransform(Transform))
+	if (!Level || Transform.Equals(FTransform::Identity, 1e-4f))
 	{
 		return;
 	}

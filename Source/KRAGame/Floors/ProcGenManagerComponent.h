@@ -51,7 +51,6 @@ public:
 	void HandleDoorClosed(TWeakObjectPtr<AProcGenDoor> Door, float RoomCompletionValue);
 	void HandleFloorStarted(TWeakObjectPtr<AProcGenRoom> Room, TWeakObjectPtr<AProcGenDoor> Door);
 
-	UProcGenRoomsDataAsset* GetRoomsDataAsset() const;
 	void SetRoomsDataAsset(UProcGenRoomsDataAsset* InRoomsDataAsset);
 	void SetElevatorCurvesDataAsset(UProcGenElevatorCurvesDataAsset* InElevatorCurvesDataAsset);
 	void SetCurveInputStretchPerModulo(float InStretch) { CurveInputStretchPerModulo = InStretch; }

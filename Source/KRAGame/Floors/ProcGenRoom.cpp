@@ -14,11 +14,6 @@
 
 IMPLEMENT_CLASS(AProcGenRoom, KRAGAME_PACKAGE)
 
-namespace
-{
-const FName ProcGenStreamName(TEXT("ProcGen"));
-} // namespace
-
 AProcGenRoom::AProcGenRoom()
 {
 	PrimaryActorTick.bCanEverTick = false;
@@ -53,7 +48,7 @@ void AProcGenRoom::DrawObjective()
 	int32 Index = 0;
 	if (Highest + 1 > 0)
 	{
-		const float Fraction = URandomUtils::GetNamedStream(ProcGenStreamName).GetFraction();
+		const float Fraction = URandomUtils::GetNamedStream(KRAGame::ProcGenStreamName).GetFraction();
 		Index = FMath::TruncToInt(Fraction * static_cast<float>(Highest + 1));
 	}
 	CurrentObjective = PossibleObjectives[Index];
@@ -200,5 +195,5 @@ void AProcGenRoom::SpawnObjectiveTextSweep(EProcGenRoomObjective Objective)
 	}
 	// The text is drawn whether or not a HUD can sweep it across the screen, so the "ProcGen" stream, which also
 	// shapes the floor, advances the same way either way.
-	URandomUtils::RandomArrayElement(Texts->PossibleTexts, ProcGenStreamName);
+	URandomUtils::RandomArrayElement(Texts->PossibleTexts, KRAGame::ProcGenStreamName);
 }
