@@ -14,14 +14,27 @@ FQualityLevels& LevelsInEffect()
 
 template <typename LevelsType, typename FunctionType> void ForEachGroup(LevelsType& Levels, FunctionType Function)
 {
-	for (auto* Group :
-	     {&Levels.ViewDistanceQuality, &Levels.AntiAliasingQuality, &Levels.ShadowQuality, &Levels.PostProcessQuality,
-	      &Levels.TextureQuality, &Levels.EffectsQuality, &Levels.FoliageQuality, &Levels.ShadingQuality})
+	for (const FQualityGroup& Group : GetQualityGroups())
 	{
-		Function(*Group);
+		Function(Levels.*Group.Member);
 	}
 }
 } // namespace
+
+const TArray<FQualityGroup>& GetQualityGroups()
+{
+	static const TArray<FQualityGroup> Groups = {
+	    {TEXT("sg.ViewDistanceQuality"), &FQualityLevels::ViewDistanceQuality},
+	    {TEXT("sg.AntiAliasingQuality"), &FQualityLevels::AntiAliasingQuality},
+	    {TEXT("sg.ShadowQuality"), &FQualityLevels::ShadowQuality},
+	    {TEXT("sg.PostProcessQuality"), &FQualityLevels::PostProcessQuality},
+	    {TEXT("sg.TextureQuality"), &FQualityLevels::TextureQuality},
+	    {TEXT("sg.EffectsQuality"), &FQualityLevels::EffectsQuality},
+	    {TEXT("sg.FoliageQuality"), &FQualityLevels::FoliageQuality},
+	    {TEXT("sg.ShadingQuality"), &FQualityLevels::ShadingQuality},
+	};
+	return Groups;
+}
 
 int32 ClampQualityLevel(int32 Level)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Containers/Array.h"
 #include "CoreTypes.h"
 
 // The engine's quality groups. Each group holds a level from Low (0) to Cinematic (4); the resolution quality is
@@ -35,6 +36,16 @@ struct FQualityLevels
 
 	bool operator==(const FQualityLevels& Other) const = default;
 };
+
+// A level group and the console variable it is known by, as the settings file stores it.
+struct FQualityGroup
+{
+	const TCHAR* Name;
+	int32 FQualityLevels::*Member;
+};
+
+// Every level group, the resolution quality not among them.
+const TArray<FQualityGroup>& GetQualityGroups();
 
 // The levels in effect, as the last apply set them.
 FQualityLevels GetQualityLevels();

@@ -24,6 +24,12 @@ inline std::string ReadTextFile(const std::filesystem::path& Path)
 	return std::string(std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>());
 }
 
+// Where the user settings of a saved-data directory are kept.
+inline std::filesystem::path UserSettingsFile(const std::filesystem::path& SavedDir)
+{
+	return SavedDir / "Config" / "GameUserSettings.ini";
+}
+
 // User settings in a fresh saved-data directory, with an engine to hold the frame-rate limit; the video mode and
 // the quality levels in effect start and end at their start-up values, and the cached settings file is dropped.
 class FUserSettingsFixture : public ::testing::Test
@@ -50,7 +56,16 @@ protected:
 		Settings->LoadSettings();
 		return Settings;
 	}
-	std::filesystem::path SettingsFile() const { return SavedDirectory.GetPath() / "Config" / "GameUserSettings.ini"; }
+	std::filesystem::path SettingsFile() const { return UserSettingsFile(SavedDirectory.GetPath()); }
+	// The settings directory holds this text as its settings file, or nothing for empty text.
+	void ReplaceSettingsFile(const std::string& Text) const
+	{
+		std::filesystem::remove_all(SettingsFile().parent_path());
+		if (!Text.empty())
+		{
+			WriteTextFile(SettingsFile(), Text);
+		}
+	}
 
 	FTemporarySavedDirectory SavedDirectory;
 	UGameEngine* Engine = nullptr;

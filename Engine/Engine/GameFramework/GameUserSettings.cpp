@@ -12,22 +12,6 @@ IMPLEMENT_CLASS(UGameUserSettings, "/Script/Engine")
 
 namespace
 {
-struct FQualityLevelKey
-{
-	const TCHAR* Key;
-	int32 Scalability::FQualityLevels::*Member;
-};
-
-const FQualityLevelKey QualityLevelKeys[] = {
-    {TEXT("sg.ViewDistanceQuality"), &Scalability::FQualityLevels::ViewDistanceQuality},
-    {TEXT("sg.AntiAliasingQuality"), &Scalability::FQualityLevels::AntiAliasingQuality},
-    {TEXT("sg.ShadowQuality"), &Scalability::FQualityLevels::ShadowQuality},
-    {TEXT("sg.PostProcessQuality"), &Scalability::FQualityLevels::PostProcessQuality},
-    {TEXT("sg.TextureQuality"), &Scalability::FQualityLevels::TextureQuality},
-    {TEXT("sg.EffectsQuality"), &Scalability::FQualityLevels::EffectsQuality},
-    {TEXT("sg.FoliageQuality"), &Scalability::FQualityLevels::FoliageQuality},
-    {TEXT("sg.ShadingQuality"), &Scalability::FQualityLevels::ShadingQuality},
-};
 const TCHAR* const VSyncKey = TEXT("bUseVSync");
 const TCHAR* const FrameRateLimitKey = TEXT("FrameRateLimit");
 const TCHAR* const ResolutionQualityKey = TEXT("sg.ResolutionQuality");
@@ -227,9 +211,9 @@ void UGameUserSettings::ReadConfig(const FConfigFile& Config, const FString& Sec
 	{
 		Config.GetInt(Section, Entry.Key, this->*Entry.Member);
 	}
-	for (const FQualityLevelKey& Entry : QualityLevelKeys)
+	for (const Scalability::FQualityGroup& Group : Scalability::GetQualityGroups())
 	{
-		Config.GetInt(Section, Entry.Key, ScalabilityQuality.*Entry.Member);
+		Config.GetInt(Section, Group.Name, ScalabilityQuality.*Group.Member);
 	}
 	Config.GetFloat(Section, ResolutionQualityKey, ScalabilityQuality.ResolutionQuality);
 	Config.GetBool(Section, VSyncKey, bUseVSync);
@@ -243,9 +227,9 @@ void UGameUserSettings::WriteConfig(FConfigFile& Config, const FString& Section)
 	{
 		Config.SetInt(Section, Entry.Key, this->*Entry.Member);
 	}
-	for (const FQualityLevelKey& Entry : QualityLevelKeys)
+	for (const Scalability::FQualityGroup& Group : Scalability::GetQualityGroups())
 	{
-		Config.SetInt(Section, Entry.Key, ScalabilityQuality.*Entry.Member);
+		Config.SetInt(Section, Group.Name, ScalabilityQuality.*Group.Member);
 	}
 	Config.SetFloat(Section, ResolutionQualityKey, ScalabilityQuality.ResolutionQuality);
 	Config.SetBool(Section, VSyncKey, bUseVSync);

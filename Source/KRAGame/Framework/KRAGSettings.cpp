@@ -127,44 +127,17 @@ template <typename GroupType> bool GroupsDiffer(const GroupType& First, const Gr
 	                       { bDiffer = bDiffer || ValuesDiffer(First.*Member, Second.*Member); });
 	return bDiffer;
 }
-
-// The record's fields as its groups list theirs, so that the file and the comparison walk the same way.
-template <typename VisitorType> void VisitRecordFields(VisitorType&& Visit)
-{
-	Visit(TEXT("Version"), &FKRAGSettings::Version);
-	Visit(TEXT("Audio"), &FKRAGSettings::Audio);
-	Visit(TEXT("Input"), &FKRAGSettings::Input);
-	Visit(TEXT("Gameplay"), &FKRAGSettings::Gameplay);
-	Visit(TEXT("Video"), &FKRAGSettings::Video);
-}
 } // namespace
 
 FString FKRAGSettings::ToConfigText() const
 {
-	TArray<TPair<FString, FString>> Fields;
-	VisitRecordFields(
-	    [this, &Fields](const TCHAR* Name, auto Member) {
-		    Fields.Add({FString(Name), FormatValue(this->*Member)});
-	    });
-	return FConfigStructValue::Format(Fields);
+	return FormatValue(*this);
 }
 
 FKRAGSettings FKRAGSettings::FromConfigText(const FString& Text)
 {
 	FKRAGSettings Settings;
-	TMap<FString, FString> Fields;
-	if (!FConfigStructValue::Parse(Text, Fields))
-	{
-		return Settings;
-	}
-	VisitRecordFields(
-	    [&Fields, &Settings](const TCHAR* Name, auto Member)
-	    {
-		    if (const FString* const Value = Fields.Find(FString(Name)))
-		    {
-			    ParseValue(*Value, Settings.*Member);
-		    }
-	    });
+	ParseValue(Text, Settings);
 	return Settings;
 }
 

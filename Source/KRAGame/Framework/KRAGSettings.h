@@ -100,6 +100,16 @@ struct FKRAGSettings
 	FKRAGGameplaySettings Gameplay;
 	FKRAGVideoSettings Video;
 
+	// The record's fields as its groups list theirs, so that the file walks the record as it walks a group.
+	template <typename VisitorType> static void VisitFields(VisitorType&& Visit)
+	{
+		Visit(TEXT("Version"), &FKRAGSettings::Version);
+		Visit(TEXT("Audio"), &FKRAGSettings::Audio);
+		Visit(TEXT("Input"), &FKRAGSettings::Input);
+		Visit(TEXT("Gameplay"), &FKRAGSettings::Gameplay);
+		Visit(TEXT("Video"), &FKRAGSettings::Video);
+	}
+
 	// The struct value of the settings file: (Version=1,Audio=(MasterVolume=1,...),...).
 	FString ToConfigText() const;
 	// A record from that text; fields that are missing or do not read as their type keep their defaults, and text

@@ -1,6 +1,5 @@
 #include "Framework/KRAGameGameModeBase.h"
 
-#include "Engine/World.h"
 #include "Floors/ProcGenManagerComponent.h"
 #include "Framework/DifficultyManagerComponent.h"
 #include "Framework/KRAGGameInstance.h"
@@ -31,8 +30,7 @@ AKRAGameGameModeBase::AKRAGameGameModeBase()
 void AKRAGameGameModeBase::PostInitializeComponents()
 {
 	Super::PostInitializeComponents();
-	const UWorld* World = GetWorld();
-	if (UKRAGGameInstance* GameInstance = World ? Cast<UKRAGGameInstance>(World->GetGameInstance()) : nullptr)
+	if (UKRAGGameInstance* GameInstance = UKRAGGameInstance::Get(this))
 	{
 		TakeOverRunState(*GameInstance);
 	}

@@ -600,8 +600,7 @@ void AKRAGCharacterBase::OnGunDiscovered(TWeakObjectPtr<UGunComponent> Gun)
 	}
 	DiscoveredGunNames.Add(GunName);
 	OnDiscoveredGunNamesChanged.Broadcast(DiscoveredGunNames);
-	const UWorld* World = GetWorld();
-	UKRAGGameInstance* GameInstance = World ? Cast<UKRAGGameInstance>(World->GetGameInstance()) : nullptr;
+	UKRAGGameInstance* GameInstance = UKRAGGameInstance::Get(this);
 	if (DiscoveredGunNames.Num() % DiscoveredGunNamesSaveInterval == 0 && GameInstance)
 	{
 		GameInstance->SaveGame(true);

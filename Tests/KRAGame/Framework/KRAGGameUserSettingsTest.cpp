@@ -94,11 +94,7 @@ TEST_F(KRAGGameUserSettingsTest, ARecordOfVersionZeroGetsVSyncAndNoFrameLimitOnc
 	for (const auto& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		std::filesystem::remove_all(SettingsFile().parent_path());
-		if (!Case.File.empty())
-		{
-			WriteTextFile(SettingsFile(), Case.File);
-		}
+		ReplaceSettingsFile(Case.File);
 		UKRAGGameUserSettings* Settings = LoadedSettings();
 		const int32 LoadedVersion = Settings->GetSavedSettings().Version;
 		Settings->ValidateSettings();

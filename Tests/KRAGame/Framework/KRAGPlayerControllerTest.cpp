@@ -94,7 +94,7 @@ TEST_F(KRAGPlayerControllerTest, ViewOffsetRidesOnTheAimAndNeverBuildsUpInIt)
 
 TEST_F(KRAGPlayerControllerTest, LookInputFollowsTheSensitivityAndInversionOfTheSettingsFile)
 {
-	const std::filesystem::path File = SavedDirectory.GetPath() / "Config" / "GameUserSettings.ini";
+	const std::filesystem::path File = UserSettingsFile(SavedDirectory.GetPath());
 	WriteTextFile(File, "[/Script/KRAGame.KRAGGameUserSettings]\n"
 	                    "SavedSettings=(Version=1,Input=(MouseSensitivityYaw=2,MouseSensitivityPitch=3,"
 	                    "bInvertYaw=True,bInvertPitch=False))\n");

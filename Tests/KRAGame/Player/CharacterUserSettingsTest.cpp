@@ -31,7 +31,7 @@ protected:
 		std::filesystem::remove_all(SettingsFile());
 		WriteTextFile(SettingsFile(), Text);
 	}
-	std::filesystem::path SettingsFile() const { return SavedDirectory.GetPath() / "Config" / "GameUserSettings.ini"; }
+	std::filesystem::path SettingsFile() const { return UserSettingsFile(SavedDirectory.GetPath()); }
 	static UKRAGGameUserSettings* Settings() { return UKRAGGameUserSettings::Get(); }
 };
 

@@ -91,11 +91,7 @@ TEST_F(GameUserSettingsTest, UnreadableOrMissingValuesKeepTheirDefaultsAndNothin
 	for (const auto& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		std::filesystem::remove_all(SettingsFile().parent_path());
-		if (!Case.File.empty())
-		{
-			WriteTextFile(SettingsFile(), Case.File);
-		}
+		ReplaceSettingsFile(Case.File);
 		UGameUserSettings* Settings = LoadedSettings();
 		Settings->ValidateSettings();
 		EXPECT_EQ(Settings->GetScreenResolution(), Case.Resolution);
@@ -141,10 +137,10 @@ TEST_F(GameUserSettingsTest, AFailedWriteReportsItselfAndKeepsThePreviousFile)
 
 	// A directory where the file goes.
 	const std::filesystem::path Blocked = SavedDirectory.GetPath() / "Blocked";
-	std::filesystem::create_directories(Blocked / "Config" / "GameUserSettings.ini");
+	std::filesystem::create_directories(UserSettingsFile(Blocked));
 	FPaths::SetProjectSavedDir(FString(Blocked.string()));
 	EXPECT_FALSE(Settings->SaveSettings());
-	EXPECT_TRUE(std::filesystem::is_directory(Blocked / "Config" / "GameUserSettings.ini"));
+	EXPECT_TRUE(std::filesystem::is_directory(UserSettingsFile(Blocked)));
 	FPaths::SetProjectSavedDir(FString(SavedDirectory.GetPath().string()));
 
 	// The failed writes lost nothing: the next one that can succeed writes the change.
