@@ -13,17 +13,18 @@ enum class EVisitOrder
 	NestedFirst
 };
 
-// The widgets of a tree, each before or after the widgets inside it (a user widget holds its layout), siblings
-// in their order; drawn only leaves out the subtrees that are hidden or collapsed.
-void GatherWidgets(UWidget* Widget, EVisitOrder Order, bool bDrawnOnly, TArray<UWidget*>& OutWidgets)
+// The widgets of type T in a tree, each before or after the widgets inside it (a user widget holds its layout),
+// siblings in their order; drawn only leaves out the subtrees that are hidden or collapsed.
+template <typename T> void GatherWidgets(UWidget* Widget, EVisitOrder Order, bool bDrawnOnly, TArray<T*>& OutWidgets)
 {
 	if (!IsValid(Widget) || (bDrawnOnly && !Widget->IsVisible()))
 	{
 		return;
 	}
-	if (Order == EVisitOrder::OuterFirst)
+	T* Typed = Cast<T>(Widget);
+	if (Typed && Order == EVisitOrder::OuterFirst)
 	{
-		OutWidgets.Add(Widget);
+		OutWidgets.Add(Typed);
 	}
 	TArray<UWidget*> Children;
 	if (const UUserWidget* UserWidget = Cast<UUserWidget>(Widget))
@@ -38,30 +39,17 @@ void GatherWidgets(UWidget* Widget, EVisitOrder Order, bool bDrawnOnly, TArray<U
 	{
 		GatherWidgets(Child, Order, bDrawnOnly, OutWidgets);
 	}
-	if (Order == EVisitOrder::NestedFirst)
+	if (Typed && Order == EVisitOrder::NestedFirst)
 	{
-		OutWidgets.Add(Widget);
+		OutWidgets.Add(Typed);
 	}
 }
 
-TArray<UWidget*> GatherWidgets(UWidget* Root, EVisitOrder Order, bool bDrawnOnly)
+template <typename T> TArray<T*> GatherWidgets(UWidget* Root, EVisitOrder Order, bool bDrawnOnly)
 {
-	TArray<UWidget*> Widgets;
+	TArray<T*> Widgets;
 	GatherWidgets(Root, Order, bDrawnOnly, Widgets);
 	return Widgets;
-}
-
-TArray<UUserWidget*> GatherUserWidgets(UWidget* Root, EVisitOrder Order, bool bDrawnOnly)
-{
-	TArray<UUserWidget*> UserWidgets;
-	for (UWidget* Widget : GatherWidgets(Root, Order, bDrawnOnly))
-	{
-		if (UUserWidget* UserWidget = Cast<UUserWidget>(Widget))
-		{
-			UserWidgets.Add(UserWidget);
-		}
-	}
-	return UserWidgets;
 }
 } // namespace
 
@@ -123,7 +111,7 @@ void FWidgetScreens::ConstructTree(UWidget* Root)
 {
 	// Each widget is built after the widgets inside it, so a user widget finds its layout synchronised and its
 	// nested user widgets constructed. A construction that takes a widget off the screen leaves that one unbuilt.
-	for (UWidget* Widget : GatherWidgets(Root, EVisitOrder::NestedFirst, false))
+	for (UWidget* Widget : GatherWidgets<UWidget>(Root, EVisitOrder::NestedFirst, false))
 	{
 		if (!IsValid(Widget) || !Widget->IsOnScreen())
 		{
@@ -139,7 +127,7 @@ void FWidgetScreens::ConstructTree(UWidget* Root)
 
 void FWidgetScreens::DestructTree(UWidget* Root)
 {
-	for (UUserWidget* Widget : GatherUserWidgets(Root, EVisitOrder::OuterFirst, false))
+	for (UUserWidget* Widget : GatherWidgets<UUserWidget>(Root, EVisitOrder::OuterFirst, false))
 	{
 		Widget->RunDestruct();
 	}
@@ -152,7 +140,7 @@ void FWidgetScreens::TickWorld(UWorld* World, float DeltaSeconds)
 	TArray<TWeakObjectPtr<UUserWidget>> TickList;
 	for (const FEntry& Entry : GetEntries(World))
 	{
-		for (UUserWidget* Widget : GatherUserWidgets(Entry.Widget.Get(), EVisitOrder::OuterFirst, true))
+		for (UUserWidget* Widget : GatherWidgets<UUserWidget>(Entry.Widget.Get(), EVisitOrder::OuterFirst, true))
 		{
 			if (Widget->bConstructed)
 			{
