@@ -16,6 +16,20 @@ constexpr float CorridorHalfWidth = 200.0f;
 constexpr float KillAllHallLength = 1600.0f;
 constexpr float KillAllHallHalfWidth = 500.0f;
 
+// A room's shell with navigation bounds from below its floor slab up to its walls' height, for the enemies it may
+// hold.
+void AddRoom(FLevelBuilder& Builder, const AProcGenRoom& Room, const FVector2D& Min, const FVector2D& Max)
+{
+	AddRoomShell(Builder, Room, Min, Max);
+	const FVector2D Centre = (Min + Max) * 0.5f;
+	const FVector2D HalfSize = (Max - Min) * 0.5f;
+	constexpr float BelowFloor = 100.0f;
+	const float HalfHeight = (WallHeight + BelowFloor) * 0.5f;
+	ANavMeshBoundsVolume* Bounds =
+	    Builder.Place<ANavMeshBoundsVolume>(FTransform(FVector(Centre.X, Centre.Y, HalfHeight - BelowFloor)));
+	Bounds->GetBrushComponent()->SetBoxExtent(FVector(HalfSize.X, HalfSize.Y, HalfHeight), false);
+}
+
 template <typename TRoom = ABP_ProcGenRoom>
 TRoom* PlaceRoom(FLevelBuilder& Builder, const TArray<EProcGenRoomObjective>& Objectives = {})
 {
@@ -31,7 +45,7 @@ AProcGenRoom* AddCorridor(FLevelBuilder& Builder, const TArray<EProcGenRoomObjec
 	AProcGenRoom* Room = PlaceRoom(Builder, Objectives);
 	AddDoor(Builder, *Room, FVector2D(0.0f, 0.0f), 0.0f);
 	AddDoor(Builder, *Room, FVector2D(CorridorLength, 0.0f), 180.0f);
-	AddRoomShell(Builder, *Room, FVector2D(0.0f, -CorridorHalfWidth), FVector2D(CorridorLength, CorridorHalfWidth));
+	AddRoom(Builder, *Room, FVector2D(0.0f, -CorridorHalfWidth), FVector2D(CorridorLength, CorridorHalfWidth));
 	return Room;
 }
 
@@ -49,16 +63,16 @@ const FLevelRegistration Corridor(TEXT("/Game/Levels/Rooms/Corridor"),
                                   [](FLevelBuilder& Builder) { AddCorridor(Builder); });
 
 // Decorators: a short hall with a pillar, and a crossing whose two side doors both lead on.
-const FLevelRegistration
-    PillarHall(TEXT("/Game/Levels/Rooms/PillarHall"),
-               [](FLevelBuilder& Builder)
-               {
-	               AProcGenRoom* Room = PlaceRoom(Builder);
-	               AddDoor(Builder, *Room, FVector2D(0.0f, 0.0f), 0.0f);
-	               AddDoor(Builder, *Room, FVector2D(600.0f, 0.0f), 180.0f);
-	               AddRoomShell(Builder, *Room, FVector2D(0.0f, -300.0f), FVector2D(600.0f, 300.0f));
-	               AddBlock(Builder, FVector(300.0f, 150.0f, 150.0f), FVector(40.0f, 40.0f, 150.0f));
-               });
+const FLevelRegistration PillarHall(TEXT("/Game/Levels/Rooms/PillarHall"),
+                                    [](FLevelBuilder& Builder)
+                                    {
+	                                    AProcGenRoom* Room = PlaceRoom(Builder);
+	                                    AddDoor(Builder, *Room, FVector2D(0.0f, 0.0f), 0.0f);
+	                                    AddDoor(Builder, *Room, FVector2D(600.0f, 0.0f), 180.0f);
+	                                    AddRoom(Builder, *Room, FVector2D(0.0f, -300.0f), FVector2D(600.0f, 300.0f));
+	                                    AddBlock(Builder, FVector(300.0f, 150.0f, 150.0f),
+	                                             FVector(40.0f, 40.0f, 150.0f));
+                                    });
 
 const FLevelRegistration
     Crossing(TEXT("/Game/Levels/Rooms/Crossing"),
@@ -68,7 +82,7 @@ const FLevelRegistration
 	             AddDoor(Builder, *Room, FVector2D(0.0f, 0.0f), 0.0f, EProcGenDoorUseCase::EnterOnly);
 	             AddDoor(Builder, *Room, FVector2D(300.0f, 300.0f), -90.0f, EProcGenDoorUseCase::ExitOnly);
 	             AddDoor(Builder, *Room, FVector2D(300.0f, -300.0f), 90.0f, EProcGenDoorUseCase::ExitOnly);
-	             AddRoomShell(Builder, *Room, FVector2D(0.0f, -300.0f), FVector2D(600.0f, 300.0f));
+	             AddRoom(Builder, *Room, FVector2D(0.0f, -300.0f), FVector2D(600.0f, 300.0f));
              });
 
 // Standing on the plate opens the doors; stepping off closes them again.
@@ -107,9 +121,8 @@ const FLevelRegistration
 	            AProcGenRoom* Room = PlaceRoom(Builder, {EProcGenRoomObjective::KillAll});
 	            AddDoor(Builder, *Room, FVector2D(0.0f, 0.0f), 0.0f);
 	            AProcGenDoor* FarDoor = AddDoor(Builder, *Room, FVector2D(KillAllHallLength, 0.0f), 180.0f);
-	            AddRoomShell(Builder, FVector2D(0.0f, -KillAllHallHalfWidth),
-	                         FVector2D(KillAllHallLength, KillAllHallHalfWidth),
-	                         {FVector2D(0.0f, 0.0f), FVector2D(KillAllHallLength, 0.0f)});
+	            AddRoom(Builder, *Room, FVector2D(0.0f, -KillAllHallHalfWidth),
+	                    FVector2D(KillAllHallLength, KillAllHallHalfWidth));
 	            // The boxes keep clear of the doors, so that a player who has just come in does not stand in one.
 	            const FVector2D HalfOfHall(250.0f, KillAllHallHalfWidth - 100.0f);
 	            AActorSpawner* Near = AddKillAllSpawner(
@@ -122,10 +135,6 @@ const FLevelRegistration
 	            Far->RespawnPointMultiplier = 0.5f;
 	            Far->RespawnPointMinimum = 5.0f;
 	            Far->bRandomlyRotate = true;
-	            ANavMeshBoundsVolume* Navigation =
-	                Builder.Place<ANavMeshBoundsVolume>(FTransform(FVector(KillAllHallLength * 0.5f, 0.0f, 100.0f)));
-	            Navigation->GetBrushComponent()->SetBoxExtent(
-	                FVector(KillAllHallLength * 0.5f, KillAllHallHalfWidth, 150.0f), false);
             });
 
 const FObjectiveCorridor TimerBeaten(TEXT("/Game/Levels/Rooms/TimerBeaten"), EProcGenRoomObjective::TimerBeaten);
@@ -143,6 +152,6 @@ const FLevelRegistration Elevator(TEXT("/Game/Levels/Rooms/Elevator"),
 	                                  AProcGenRoom* Room = PlaceRoom<ABP_ProcGenElevatorRoom>(Builder);
 	                                  AddDoor(Builder, *Room, FVector2D(0.0f, 0.0f), 0.0f,
 	                                          EProcGenDoorUseCase::EnterOnly);
-	                                  AddRoomShell(Builder, *Room, FVector2D(0.0f, -300.0f), FVector2D(600.0f, 300.0f));
+	                                  AddRoom(Builder, *Room, FVector2D(0.0f, -300.0f), FVector2D(600.0f, 300.0f));
                                   });
 } // namespace

@@ -7,6 +7,7 @@
 #include "Framework/RandomUtils.h"
 #include "KRAGame.h"
 #include "KRAGame/Player/CharacterTestWorld.h"
+#include "NavigationSystem.h"
 #include "UObject/AssetRegistry.h"
 
 namespace
@@ -82,6 +83,12 @@ TEST_F(WholeFloorTest, ThePlayerWalksThroughThreeRoomsIntoTheElevatorRoom)
 	// Behind both of the starter room's exits.
 	ASSERT_EQ(Shown.Num(), 2);
 	const TWeakObjectPtr<AProcGenRoom> SideRoom = Shown[0]->GetActorLocation().Y > 400.0f ? Shown[1] : Shown[0];
+	// The middle of the side corridor, which runs from its entrance along its room's forward axis.
+	const FVector SideRoomMiddle = SideRoom->GetActorLocation() + SideRoom->GetActorForwardVector() * 400.0f;
+	const UNavigationSystemV1* Navigation = UNavigationSystemV1::GetCurrent(GetWorld());
+	ASSERT_TRUE(Navigation);
+	FNavLocation OnMesh;
+	EXPECT_TRUE(Navigation->ProjectPointToNavigation(SideRoomMiddle, OnMesh));
 
 	// The corridors are 800 long: their doorways lie 500, 1300 and 2100 up the floor, the elevator's at 2900.
 	const float Doorways[] = {500.0f, 1300.0f, 2100.0f, 2900.0f};
@@ -96,6 +103,8 @@ TEST_F(WholeFloorTest, ThePlayerWalksThroughThreeRoomsIntoTheElevatorRoom)
 		EXPECT_NEAR((*Room)->GetActorLocation().X, 0.0f, 1.0f);
 		EXPECT_FALSE(Entered.Contains(*Room));
 		Entered.Add(*Room);
+		// Each room brings its navigation with it.
+		EXPECT_TRUE(Navigation->ProjectPointToNavigation(Character()->GetActorLocation(), OnMesh));
 		// The entrance closes behind the player, and the next room comes and opens its door.
 		RunFrames(45);
 	}
@@ -103,6 +112,7 @@ TEST_F(WholeFloorTest, ThePlayerWalksThroughThreeRoomsIntoTheElevatorRoom)
 	EXPECT_TRUE(Entered.Last()->IsA<AProcGenElevatorRoom>());
 	EXPECT_EQ(Shown.Num(), 5);
 	EXPECT_FALSE(SideRoom.IsValid());
+	EXPECT_FALSE(Navigation->ProjectPointToNavigation(SideRoomMiddle, OnMesh));
 	EXPECT_FALSE(Entered[0].IsValid());
 	EXPECT_FALSE(Entered[1].IsValid());
 	// Nothing is unloaded once the elevator room is entered: the last corridor stays.
