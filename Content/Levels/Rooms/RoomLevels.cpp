@@ -1,7 +1,11 @@
+#include "Components/BoxComponent.h"
+#include "Enemies/ActorSpawner.h"
+#include "Enemies/BP_SimpleEnemy.h"
 #include "Floors/BP_ProcGenElevatorRoom.h"
 #include "Floors/BP_ProcGenRoom.h"
 #include "Floors/ProcGenDoorOpener.h"
 #include "Levels/RoomLevelBuilder.h"
+#include "NavMeshBoundsVolume.h"
 
 using namespace RoomLevels;
 
@@ -9,6 +13,8 @@ namespace
 {
 constexpr float CorridorLength = 800.0f;
 constexpr float CorridorHalfWidth = 200.0f;
+constexpr float KillAllHallLength = 1600.0f;
+constexpr float KillAllHallHalfWidth = 500.0f;
 
 template <typename TRoom = ABP_ProcGenRoom>
 TRoom* PlaceRoom(FLevelBuilder& Builder, const TArray<EProcGenRoomObjective>& Objectives = {})
@@ -80,7 +86,51 @@ const FLevelRegistration PressurePlate(TEXT("/Game/Levels/Rooms/PressurePlate"),
 	                                       Plate->AttachToActor(Room, FAttachmentTransformRules::KeepWorldTransform);
                                        });
 
-const FObjectiveCorridor KillAll(TEXT("/Game/Levels/Rooms/KillAll"), EProcGenRoomObjective::KillAll);
+// A spawner of the kill-all room: a box on the floor of the room, attached to it, that buys simple enemies.
+AActorSpawner* AddKillAllSpawner(FLevelBuilder& Builder, AProcGenRoom& Room, const FVector& Center,
+                                 const FVector2D& HalfSize)
+{
+	AActorSpawner* Spawner = Builder.Place<AActorSpawner>(FTransform(Center));
+	Spawner->BoxComponent->SetBoxExtent(FVector(HalfSize.X, HalfSize.Y, 50.0f), false);
+	Spawner->CompatibleObjectives = {EProcGenRoomObjective::KillAll};
+	Spawner->RandomActors = {FActorSpawnInfo{ABP_SimpleEnemy::StaticClass(), 5}};
+	Spawner->MinRandomActors = 1;
+	Spawner->MaxRandomActors = 3;
+	Spawner->AttachToActor(&Room, FAttachmentTransformRules::KeepWorldTransform);
+	return Spawner;
+}
+
+// A hall whose doors close on the player until every enemy is dead. The near half fills from any door but the far
+// one, with a guard that always comes; the far half fills from every door and sends a fresh enemy, at a random
+// angle, for each one killed until the hall is cleared.
+const FLevelRegistration
+    KillAll(TEXT("/Game/Levels/Rooms/KillAll"),
+            [](FLevelBuilder& Builder)
+            {
+	            AProcGenRoom* Room = PlaceRoom(Builder, {EProcGenRoomObjective::KillAll});
+	            AddDoor(Builder, *Room, FVector2D(0.0f, 0.0f), 0.0f);
+	            AProcGenDoor* FarDoor = AddDoor(Builder, *Room, FVector2D(KillAllHallLength, 0.0f), 180.0f);
+	            AddRoomShell(Builder, FVector2D(0.0f, -KillAllHallHalfWidth),
+	                         FVector2D(KillAllHallLength, KillAllHallHalfWidth),
+	                         {FVector2D(0.0f, 0.0f), FVector2D(KillAllHallLength, 0.0f)});
+	            // The boxes keep clear of the doors, so that a player who has just come in does not stand in one.
+	            const FVector2D HalfOfHall(250.0f, KillAllHallHalfWidth - 100.0f);
+	            AActorSpawner* Near = AddKillAllSpawner(
+	                Builder, *Room, FVector(KillAllHallLength * 0.5f - HalfOfHall.X, 0.0f, 100.0f), HalfOfHall);
+	            Near->ExcludedDoors = {FarDoor};
+	            Near->BaseActors = {ABP_SimpleEnemy::StaticClass()};
+	            AActorSpawner* Far = AddKillAllSpawner(
+	                Builder, *Room, FVector(KillAllHallLength * 0.5f + HalfOfHall.X, 0.0f, 100.0f), HalfOfHall);
+	            Far->bContinuous = true;
+	            Far->RespawnPointMultiplier = 0.5f;
+	            Far->RespawnPointMinimum = 5.0f;
+	            Far->bRandomlyRotate = true;
+	            ANavMeshBoundsVolume* Navigation =
+	                Builder.Place<ANavMeshBoundsVolume>(FTransform(FVector(KillAllHallLength * 0.5f, 0.0f, 100.0f)));
+	            Navigation->GetBrushComponent()->SetBoxExtent(
+	                FVector(KillAllHallLength * 0.5f, KillAllHallHalfWidth, 150.0f), false);
+            });
+
 const FObjectiveCorridor TimerBeaten(TEXT("/Game/Levels/Rooms/TimerBeaten"), EProcGenRoomObjective::TimerBeaten);
 const FObjectiveCorridor NeedleInTheHaystack(TEXT("/Game/Levels/Rooms/NeedleInTheHaystack"),
                                              EProcGenRoomObjective::NeedleInTheHaystack);

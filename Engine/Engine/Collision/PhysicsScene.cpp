@@ -595,6 +595,20 @@ bool FPhysicsScene::AppendOverlapResults(const FPhysicsSceneQuery& Query, TArray
 	return bBlocked;
 }
 
+void FPhysicsScene::CollectShapes(const FBox& Bounds, TArray<FPhysicsSceneShape>& OutShapes) const
+{
+	OutShapes.Reset();
+	for (const FImpl::FEntry* Entry : Impl->GatherCandidates(Bounds, nullptr))
+	{
+		if (IsValid(Entry->Component) && Entry->Bounds.Intersect(Bounds))
+		{
+			OutShapes.Add(FPhysicsSceneShape{Entry->Component, Entry->Geometry, Entry->bMoving});
+		}
+	}
+	OutShapes.Sort([](const FPhysicsSceneShape& A, const FPhysicsSceneShape& B)
+	               { return A.Component->GetCollisionCreationOrder() < B.Component->GetCollisionCreationOrder(); });
+}
+
 ECollisionResponse FChannelQueryFilter::operator()(const UPrimitiveComponent& Component) const
 {
 	if (!IsQueryable(Component, Params))

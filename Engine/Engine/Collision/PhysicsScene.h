@@ -25,6 +25,15 @@ struct FPhysicsSceneOverlap
 	FCollisionPenetration Penetration;
 };
 
+// One shape of the scene as it stands, for readers of the level's geometry (navigation) rather than queries.
+struct FPhysicsSceneShape
+{
+	UPrimitiveComponent* Component = nullptr;
+	FCollisionGeometry Geometry;
+	// Whether the shape has moved since it was added.
+	bool bMoving = false;
+};
+
 // How a query answers a component; Ignore leaves it out. It refers to a callable without owning or copying it, so
 // the callable must outlive the query: keep it in a named variable, or build it in the call itself.
 class FPhysicsSceneFilter
@@ -128,6 +137,8 @@ public:
 	void Overlap(const FPhysicsSceneQuery& Query, TArray<FPhysicsSceneOverlap>& OutOverlaps) const;
 	// The same overlaps as query results appended to OutOverlaps; returns whether any of them blocks.
 	bool AppendOverlapResults(const FPhysicsSceneQuery& Query, TArray<FOverlapResult>& OutOverlaps) const;
+	// Every live component's shape whose bounds meet Bounds, in creation order, whatever its responses.
+	void CollectShapes(const FBox& Bounds, TArray<FPhysicsSceneShape>& OutShapes) const;
 
 	static FChannelQueryFilter MakeChannelFilter(ECollisionChannel TraceChannel, const FCollisionQueryParams& Params,
 	                                             const FCollisionResponseParams& ResponseParams);

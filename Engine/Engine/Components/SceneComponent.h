@@ -119,6 +119,7 @@ public:
 	void OnRegister() override;
 
 	EComponentMobility Mobility = EComponentMobility::Movable;
+	EDetailMode DetailMode = DM_Low;
 	FVector ComponentVelocity = FVector::ZeroVector;
 
 protected:

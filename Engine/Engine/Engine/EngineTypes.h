@@ -57,6 +57,15 @@ enum class EComponentMobility : uint8
 	Movable
 };
 
+// The lowest detail setting at which a component is shown; nothing here draws, so it is only kept.
+enum EDetailMode : uint8
+{
+	DM_Low,
+	DM_Medium,
+	DM_High,
+	DM_Epic
+};
+
 enum ERelativeTransformSpace : uint8
 {
 	RTS_World,

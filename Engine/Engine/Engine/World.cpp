@@ -1,5 +1,6 @@
 #include "Engine/World.h"
 
+#include "AI/NavigationSystemBase.h"
 #include "AudioDevice.h"
 #include "Engine/GameInstance.h"
 #include "Engine/Level.h"
@@ -32,6 +33,7 @@ UWorld* UWorld::CreateWorld(UGameInstance* GameInstance, const FString& PackageN
 	Level->bIsPersistent = true;
 	World->PersistentLevel = Level;
 	World->Levels.Add(Level);
+	World->NavigationSystem = UNavigationSystemBase::CreateFor(*World);
 	return World;
 }
 
@@ -147,6 +149,11 @@ void UWorld::Tick(float DeltaSeconds)
 	UnpausedTimeSeconds += DeltaSeconds * Dilation;
 	DeltaTimeSeconds = bPaused ? 0.0f : DeltaSeconds * Dilation;
 	TimeSeconds += DeltaTimeSeconds;
+	// Navigation hands out this frame's move velocities before the controllers and movements that apply them tick.
+	if (NavigationSystem && !bPaused)
+	{
+		NavigationSystem->Tick(DeltaTimeSeconds);
+	}
 	RunTickGroups(bPaused ? DeltaSeconds : DeltaTimeSeconds);
 	if (!bPaused)
 	{

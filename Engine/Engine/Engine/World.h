@@ -15,6 +15,7 @@ class FTimerManager;
 class UGameInstance;
 class ULevel;
 class ULevelStreaming;
+class UNavigationSystemBase;
 class UPrimitiveComponent;
 struct FHitResult;
 
@@ -226,6 +227,8 @@ public:
 	                               FCollisionObjectQueryParams::DefaultObjectQueryParam) const;
 	// The collision scene of this world, made on first use.
 	FPhysicsScene* GetPhysicsScene() const;
+	// The navigation system made with the world, or none when no navigation module is linked.
+	UNavigationSystemBase* GetNavigationSystem() const { return NavigationSystem.Get(); }
 
 private:
 	void RunTickGroups(float DeltaSeconds);
@@ -249,6 +252,7 @@ private:
 	FStreamingLoadOrder StreamingLoadOrder;
 	TObjectPtr<AGameModeBase> AuthorityGameMode;
 	TObjectPtr<AWorldSettings> WorldSettings;
+	TObjectPtr<UNavigationSystemBase> NavigationSystem;
 	FString MapName;
 	FString PackageName;
 	double TimeSeconds = 0.0;

@@ -2,10 +2,12 @@
 
 #include "Collision/CollisionProfile.h"
 #include "Components/CapsuleComponent.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "GameFramework/CharacterMovementComponent.h"
 
 const FName ACharacter::CapsuleComponentName(TEXT("CollisionCylinder"));
 const FName ACharacter::CharacterMovementComponentName(TEXT("CharMoveComp"));
+const FName ACharacter::MeshComponentName(TEXT("CharacterMesh0"));
 
 IMPLEMENT_CLASS(ACharacter, "/Script/Engine")
 
@@ -17,7 +19,12 @@ ACharacter::ACharacter(const FObjectInitializer& Initializer) : Super(Initialize
 	CapsuleComponent = CreateDefaultSubobject<UCapsuleComponent>(CapsuleComponentName);
 	CapsuleComponent->InitCapsuleSize(34.0f, 88.0f);
 	CapsuleComponent->SetCollisionProfileName(UCollisionProfile::Pawn_ProfileName);
+	// A character is an agent on the navigation mesh, not an obstacle baked into it.
+	CapsuleComponent->SetCanEverAffectNavigation(false);
 	SetRootComponent(CapsuleComponent.Get());
+	Mesh = CreateDefaultSubobject<USkeletalMeshComponent>(MeshComponentName);
+	Mesh->SetupAttachment(CapsuleComponent.Get());
+	Mesh->SetCollisionProfileName(UCollisionProfile::CharacterMesh_ProfileName);
 	CharacterMovement = CreateDefaultSubobject<UCharacterMovementComponent>(CharacterMovementComponentName);
 	CharacterMovement->SetUpdatedComponent(CapsuleComponent.Get());
 	CrouchedEyeHeight = CharacterMovement->CrouchedHalfHeight * 0.8f;

@@ -4,11 +4,13 @@
 
 class UCapsuleComponent;
 class UCharacterMovementComponent;
+class USkeletalMeshComponent;
 enum EMovementMode : uint8;
 struct FHitResult;
 
-// A pawn that walks: a capsule as its root and a character movement component, which a subclass may swap for
-// its own class through the object initializer under CharacterMovementComponentName.
+// A pawn that walks: a capsule as its root, the mesh that shows it, attached to the capsule, and a character
+// movement component, which a subclass may swap for its own class through the object initializer under
+// CharacterMovementComponentName.
 //
 // Jumping: Jump presses and StopJumping releases. While the key is held, for up to JumpMaxHoldTime, each tick
 // keeps the jump going; JumpCurrentCount counts the jumps since the character last stood (a fall counts as the
@@ -23,6 +25,7 @@ public:
 
 	UCapsuleComponent* GetCapsuleComponent() const { return CapsuleComponent.Get(); }
 	UCharacterMovementComponent* GetCharacterMovement() const { return CharacterMovement.Get(); }
+	USkeletalMeshComponent* GetMesh() const { return Mesh.Get(); }
 
 	// Jumping.
 	virtual void Jump();
@@ -53,6 +56,7 @@ public:
 
 	static const FName CapsuleComponentName;
 	static const FName CharacterMovementComponentName;
+	static const FName MeshComponentName;
 
 	UPROPERTY(EditAnywhere)
 	float CrouchedEyeHeight = 32.0f;
@@ -77,4 +81,5 @@ protected:
 private:
 	TObjectPtr<UCapsuleComponent> CapsuleComponent;
 	TObjectPtr<UCharacterMovementComponent> CharacterMovement;
+	TObjectPtr<USkeletalMeshComponent> Mesh;
 };

@@ -20,6 +20,10 @@ public:
 	virtual FRotator GetControlRotation() const { return ControlRotation; }
 	virtual void SetControlRotation(const FRotator& NewRotation) { ControlRotation = NewRotation; }
 	virtual bool IsLocalPlayerController() const { return false; }
+	// Stops the move the controller is making its pawn do; a player's controller makes none.
+	virtual void StopMovement() {}
+	// The possessed pawn is being destroyed. A player's controller stays for the next pawn; an AI's goes with it.
+	virtual void PawnPendingDestroy(APawn*) {}
 
 protected:
 	virtual void OnPossess(APawn* InPawn);

@@ -22,6 +22,15 @@ void APawn::UnPossessed()
 	Controller = nullptr;
 }
 
+void APawn::Destroyed()
+{
+	if (AController* Owner = GetController())
+	{
+		Owner->PawnPendingDestroy(this);
+	}
+	Super::Destroyed();
+}
+
 FRotator APawn::GetControlRotation() const
 {
 	const AController* Owner = GetController();

@@ -25,6 +25,8 @@ public:
 
 	virtual void PossessedBy(AController* NewController);
 	virtual void UnPossessed();
+	// The controller hears of it first, while the pawn is still whole.
+	void Destroyed() override;
 	AController* GetController() const { return Controller.Get(); }
 	template <typename T> T* GetController() const { return Cast<T>(GetController()); }
 	FRotator GetControlRotation() const;

@@ -19,3 +19,15 @@ FVector UPawnMovementComponent::ConsumeInputVector()
 	APawn* Pawn = GetPawnOwner();
 	return Pawn ? Pawn->ConsumeMovementInputVector() : FVector::ZeroVector;
 }
+
+void UPawnMovementComponent::RequestDirectMove(const FVector& MoveVelocity, bool bForceMaxSpeed)
+{
+	APawn* Pawn = GetPawnOwner();
+	const float MaxSpeed = GetMaxSpeed();
+	if (!Pawn || MoveVelocity.IsNearlyZero())
+	{
+		return;
+	}
+	const float Scale = bForceMaxSpeed || MaxSpeed <= 0.0f ? 1.0f : FMath::Min(MoveVelocity.Size() / MaxSpeed, 1.0f);
+	Pawn->AddMovementInput(MoveVelocity.GetSafeNormal(), Scale);
+}

@@ -18,6 +18,9 @@ public:
 
 	// Takes the pawn's gathered input, which becomes its last input.
 	FVector ConsumeInputVector();
+	// Path following asks for a velocity: it becomes this frame's movement input, scaled so that the movement's
+	// own acceleration, friction and speed limit reach it (the full speed when forced).
+	virtual void RequestDirectMove(const FVector& MoveVelocity, bool bForceMaxSpeed);
 
 protected:
 	TObjectPtr<APawn> PawnOwner;

@@ -1,9 +1,11 @@
 #include "Floors/ProcGenRoom.h"
 
 #include "Blueprint/UserWidget.h"
+#include "Enemies/ActorSpawner.h"
 #include "Floors/ProcGenDoor.h"
 #include "Framework/DifficultyDataAsset.h"
 #include "Framework/DifficultyManagerComponent.h"
+#include "Framework/KRAGMiscBPFuncs.h"
 #include "Framework/KRAGPlayerController.h"
 #include "Framework/KRAGameGameModeBase.h"
 #include "Framework/RandomUtils.h"
@@ -133,6 +135,10 @@ void AProcGenRoom::HandleObjectiveActorDestroyed(AActor* DestroyedActor)
 void AProcGenRoom::CompleteObjective()
 {
 	OpenDoors();
+	for (AActor* Spawner : UKRAGMiscBPFuncs::GetActorsOfLevel(GetLevel(), AActorSpawner::StaticClass()))
+	{
+		static_cast<AActorSpawner*>(Spawner)->bContinuous = false;
+	}
 	if (bSpawnObjectiveCompleteTextSweep)
 	{
 		SpawnObjectiveTextSweep(EProcGenRoomObjective::None);

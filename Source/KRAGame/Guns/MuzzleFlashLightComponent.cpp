@@ -74,6 +74,11 @@ void UMuzzleFlashLightComponent::BlendModifierFlashInfo(UGunComponent* Gun)
 		Info.FadeOutTime = FadeOutTimeSum / Count;
 	}
 	SetWorldLocation(Gun->GetSocketLocation(MuzzleSocketName));
+	StartFlash(Info);
+}
+
+void UMuzzleFlashLightComponent::StartFlash(const FGunMuzzleFlashInfo& Info)
+{
 	FlashInfo = Info;
 	RemainingFlashTime = Info.FadeOutTime;
 }

@@ -19,6 +19,8 @@ public:
 
 	// Starts a flash for a shot of the gun: the average of its modifiers' overrides, or the default without any.
 	void BlendModifierFlashInfo(UGunComponent* Gun);
+	// Starts a flash where the light stands, as it is.
+	void StartFlash(const FGunMuzzleFlashInfo& Info);
 
 	const FGunMuzzleFlashInfo& GetFlashInfo() const { return FlashInfo; }
 	float GetRemainingFlashTime() const { return RemainingFlashTime; }

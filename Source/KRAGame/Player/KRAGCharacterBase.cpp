@@ -11,6 +11,8 @@
 #include "Components/SceneCaptureComponent2D.h"
 #include "Components/SpotLightComponent.h"
 #include "Components/StaticMeshComponent.h"
+#include "Enemies/ActorSpawner.h"
+#include "Enemies/BaseEnemy.h"
 #include "Engine/GameEngine.h"
 #include "Engine/GameViewportClient.h"
 #include "Engine/TextureRenderTarget2D.h"
@@ -743,9 +745,26 @@ void AKRAGCharacterBase::HandleDamaged(TWeakObjectPtr<UHealthComponent>, float A
 
 void AKRAGCharacterBase::HandleDeath(TWeakObjectPtr<UHealthComponent>)
 {
-	// The death screen, the enemies, the spawners and the survival timers that a death stops are classes of their
-	// own; where none exists there is nothing to show or stop. The run state in the game instance is not touched.
+	// The death screen and the survival timers are classes of their own; where none exists there is nothing to
+	// show or stop. The run state in the game instance is not touched.
 	bGunsRestored = false;
+	if (!GetWorld())
+	{
+		return;
+	}
+	// Gathered before any is told, so what a stopped enemy or spawner does cannot change who hears of the death.
+	TArray<AActor*> Enemies;
+	UGameplayStatics::GetAllActorsOfClass(this, ABaseEnemy::StaticClass(), Enemies);
+	TArray<AActor*> Spawners;
+	UGameplayStatics::GetAllActorsOfClass(this, AActorSpawner::StaticClass(), Spawners);
+	for (AActor* Enemy : Enemies)
+	{
+		static_cast<ABaseEnemy*>(Enemy)->HandlePlayerDied();
+	}
+	for (AActor* Spawner : Spawners)
+	{
+		static_cast<AActorSpawner*>(Spawner)->bContinuous = false;
+	}
 }
 
 void AKRAGCharacterBase::PauseGame()

@@ -113,3 +113,31 @@ TEST(PhysicsSceneTest, MovingShapeAcrossCellsIsFoundOnce)
 	}
 }
 } // namespace
+
+// Navigation reads the level's geometry through this: every shape in the box, whatever it answers to queries.
+TEST(PhysicsSceneTest, CollectShapesListsEveryShapeInTheBoxInCreationOrder)
+{
+	FCollisionTestWorld Scene;
+	Scene.SpawnBox(TEXT("Far"), FVector(2000, 0, 0), FVector(20));
+	ASphereTestActor* Ball = Scene.SpawnSphere(TEXT("Ball"), FVector(100, 0, 0), 10.0f);
+	ABoxTestActor* Wall = Scene.SpawnBox(TEXT("Wall"), FVector(-100, 0, 0), FVector(20));
+	ABoxTestActor* Ghost = Scene.SpawnBox(TEXT("Ghost"), FVector(0, 100, 0), FVector(20));
+	Ghost->GetShape()->SetCollisionResponseToAllChannels(ECR_Ignore);
+	Ball->SetActorLocation(FVector(150, 0, 0));
+	const auto Collect = [&Scene](const FBox& Box)
+	{
+		TArray<FPhysicsSceneShape> Shapes;
+		Scene.Get()->GetPhysicsScene()->CollectShapes(Box, Shapes);
+		TArray<FString> Names;
+		for (const FPhysicsSceneShape& Shape : Shapes)
+		{
+			Names.Add(Shape.Component->GetOwner()->GetName() + (Shape.bMoving ? TEXT(" moving") : TEXT("")));
+		}
+		return FString::Join(Names, TEXT(", ")).ToStdString();
+	};
+	EXPECT_EQ(Collect(FBox(FVector(-500), FVector(500))), "Ball moving, Wall, Ghost");
+	EXPECT_EQ(Collect(FBox(FVector(-130, -10, -10), FVector(-110, 10, 10))), "Wall");
+	EXPECT_EQ(Collect(FBox(FVector(1000, -10, -10), FVector(1100, 10, 10))), "");
+	Wall->Destroy();
+	EXPECT_EQ(Collect(FBox(FVector(-500), FVector(500))), "Ball moving, Ghost");
+}

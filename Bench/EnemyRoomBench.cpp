@@ -1,0 +1,90 @@
+#include "AIController.h"
+#include "BenchWorld.h"
+#include "Blueprints/BP_KRAGCharacter.h"
+#include "BrainComponent.h"
+#include "Components/BoxComponent.h"
+#include "CoreGlobals.h"
+#include "Enemies/BP_SimpleEnemy.h"
+#include "Framework/KRAGPlayerController.h"
+#include "NavMeshBoundsVolume.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+constexpr float FrameStep = 1.0f / 60.0f;
+constexpr float RoomHalfSize = 1500.0f;
+// The player moves between two corners this often, so the enemies keep walking rather than stand at their goal.
+constexpr int32 FramesBetweenPlayerMoves = 120;
+
+// A walled room of 30 by 30 m with two pillars and its navigation, the player in it and Count simple enemies
+// spread over it, each past its spawn-in and running its tree.
+class FEnemyRoom : public FBenchWorld
+{
+public:
+	explicit FEnemyRoom(int32 Count) : FBenchWorld(TEXT("/Game/Bench/EnemyRoom"))
+	{
+		AddBlock(FVector(0, 0, -50), FVector(RoomHalfSize, RoomHalfSize, 50));
+		AddBlock(FVector(RoomHalfSize, 0, 200), FVector(25, RoomHalfSize, 200));
+		AddBlock(FVector(-RoomHalfSize, 0, 200), FVector(25, RoomHalfSize, 200));
+		AddBlock(FVector(0, RoomHalfSize, 200), FVector(RoomHalfSize, 25, 200));
+		AddBlock(FVector(0, -RoomHalfSize, 200), FVector(RoomHalfSize, 25, 200));
+		AddBlock(FVector(-400, 900, 200), FVector(120, 120, 200));
+		AddBlock(FVector(500, 1000, 200), FVector(80, 200, 200));
+		World->SpawnActor<ANavMeshBoundsVolume>(ANavMeshBoundsVolume::StaticClass(), FVector(0, 0, 150))
+		    ->GetBrushComponent()
+		    ->SetBoxExtent(FVector(RoomHalfSize + 100, RoomHalfSize + 100, 250));
+		Player = World->SpawnActor<ABP_KRAGCharacter>(ABP_KRAGCharacter::StaticClass(), PlayerSpots[0]);
+		World->SpawnActor<AKRAGPlayerController>(AKRAGPlayerController::StaticClass())->Possess(Player);
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			const float X = -1200.0f + 2400.0f * static_cast<float>(Index % 9) / 8.0f;
+			const float Y = -1200.0f + 200.0f * static_cast<float>(Index / 9);
+			Enemies.Add(World->SpawnActor<ABP_SimpleEnemy>(ABP_SimpleEnemy::StaticClass(), FVector(X, Y, 100)));
+		}
+		for (int32 Frame = 0; Frame < 90; ++Frame)
+		{
+			Step();
+		}
+	}
+
+	void Step()
+	{
+		if (++Frame % FramesBetweenPlayerMoves == 0)
+		{
+			Player->SetActorLocation(PlayerSpots[(Frame / FramesBetweenPlayerMoves) % 2]);
+		}
+		++GFrameCounter;
+		World->Tick(FrameStep);
+	}
+
+	int32 CountThinking() const
+	{
+		int32 Thinking = 0;
+		for (const ABP_SimpleEnemy* Enemy : Enemies)
+		{
+			const AAIController* AI = Cast<AAIController>(Enemy->GetController());
+			Thinking += AI && AI->GetBrainComponent() && AI->GetBrainComponent()->IsRunning() ? 1 : 0;
+		}
+		return Thinking;
+	}
+
+	inline static const FVector PlayerSpots[] = {FVector(-1100, 1100, 100), FVector(1100, -1100, 100)};
+	ABP_KRAGCharacter* Player = nullptr;
+	TArray<ABP_SimpleEnemy*> Enemies;
+	int32 Frame = 0;
+};
+
+// One frame of a room full of enemies walking to the player through the crowd. Arg: the number of enemies.
+void EnemyRoomFrame(benchmark::State& State)
+{
+	FEnemyRoom Room(static_cast<int32>(State.range(0)));
+	for (auto _ : State)
+	{
+		Room.Step();
+	}
+	State.counters["thinking"] = static_cast<double>(Room.CountThinking());
+	State.SetComplexityN(State.range(0));
+}
+BENCHMARK(EnemyRoomFrame)->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Complexity()->Unit(benchmark::kMillisecond);
+} // namespace

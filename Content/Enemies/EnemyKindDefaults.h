@@ -1,0 +1,12 @@
+#pragma once
+
+#include "CoreTypes.h"
+
+class ABaseEnemy;
+
+namespace EnemyKindDefaults
+{
+// What every kind of the floor shares: possessed when spawned, its tree on the enemy blackboard, the spawn-in and
+// its dissolve, the gibs, and its capsule as the "Damagable" hitbox bullets and explosions look for.
+void Apply(ABaseEnemy& Enemy, const TCHAR* TreePath);
+} // namespace EnemyKindDefaults

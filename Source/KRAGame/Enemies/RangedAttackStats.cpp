@@ -1,0 +1,1 @@
+#include "Enemies/RangedAttackStats.h"
