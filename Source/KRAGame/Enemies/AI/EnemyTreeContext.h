@@ -3,8 +3,8 @@
 #include "AIController.h"
 #include "BehaviorTree/BehaviorTreeComponent.h"
 #include "Engine/World.h"
-#include "GameFramework/PlayerController.h"
 #include "GameFramework/Pawn.h"
+#include "GameFramework/PlayerController.h"
 
 // What the enemies' tree nodes act on: the tree's AI controller and the enemy it controls.
 namespace EnemyTreeContext

@@ -91,8 +91,8 @@ bool UTJumpAttack::CheckCollision(ASpeedEnemy* Enemy, float DeltaSeconds) const
 	Params.bIgnoreTouches = true;
 	const FCollisionResponseParams Responses(ECR_Block);
 	FHitResult Hit;
-	if (!World->SweepSingleByChannel(Hit, Start, End, Enemy->GetActorQuat(), ECC_WorldDynamic,
-	                                 Box->GetCollisionShape(), Params, Responses))
+	if (!World->SweepSingleByChannel(Hit, Start, End, Enemy->GetActorQuat(), ECC_WorldDynamic, Box->GetCollisionShape(),
+	                                 Params, Responses))
 	{
 		return false;
 	}

@@ -27,10 +27,10 @@ UClass* ChooseBulletType(const FRangedAttackStats& Stats, FRandomStream& Stream,
 	{
 		return nullptr;
 	}
-	const int32 TypeIndex = Stats.bShuffleBulletTypes
-	                            ? FMath::Min(FMath::TruncToInt(Stream.GetFraction() * static_cast<float>(NumTypes)),
-	                                         NumTypes - 1)
-	                            : Index % NumTypes;
+	const int32 TypeIndex =
+	    Stats.bShuffleBulletTypes
+	        ? FMath::Min(FMath::TruncToInt(Stream.GetFraction() * static_cast<float>(NumTypes)), NumTypes - 1)
+	        : Index % NumTypes;
 	return Stats.BulletTypes[TypeIndex].Get();
 }
 
@@ -140,8 +140,9 @@ bool UTRangedAttack::Shoot(UBehaviorTreeComponent& OwnerComp, FRandomStream& Str
 		{
 			continue;
 		}
-		Bullet->DamageMultiplier = Stream.FRandRange(Stats->BulletDamageMultiplier - Stats->BulletDamageMultiplierDeviation,
-		                                             Stats->BulletDamageMultiplier + Stats->BulletDamageMultiplierDeviation);
+		Bullet->DamageMultiplier =
+		    Stream.FRandRange(Stats->BulletDamageMultiplier - Stats->BulletDamageMultiplierDeviation,
+		                      Stats->BulletDamageMultiplier + Stats->BulletDamageMultiplierDeviation);
 		// Enemy bullets pass through other enemies.
 		Bullet->IgnoredTypes.Add(ABaseEnemy::StaticClass());
 		Bullet->FiringActor = Enemy;

@@ -50,8 +50,8 @@ void UT_TankMove::MoveToPlayer(uint8* NodeMemory) const
 	TankMoves::MoveToLocation(*Controller, Goal, AcceptanceRadius);
 	// One binding at a time: a new move replaces the handler of the last.
 	PathFollowing->OnRequestFinished.Remove(Memory.MoveFinishedHandle);
-	Memory.MoveFinishedHandle =
-	    PathFollowing->OnRequestFinished.AddLambda(OwnerComp->MakeNodeCallback<FAIRequestID, const FPathFollowingResult&>(
+	Memory.MoveFinishedHandle = PathFollowing->OnRequestFinished.AddLambda(
+	    OwnerComp->MakeNodeCallback<FAIRequestID, const FPathFollowingResult&>(
 	        *this, [this](UBehaviorTreeComponent&, uint8* CallbackMemory, FAIRequestID RequestID,
 	                      const FPathFollowingResult& Result)
 	        { HandleMoveRequestFinished(RequestID, Result, CallbackMemory); }));
