@@ -73,15 +73,10 @@ FString UTTankMove::GetStaticDescription() const
 
 void UTTankMove::MoveTowardsPlayer(UBehaviorTreeComponent& OwnerComp) const
 {
-	APawn* Player = UGameplayStatics::GetPlayerPawn(&OwnerComp, 0);
-	if (!Player)
-	{
-		return;
-	}
-	AAIController* Controller = EnemyTreeContext::GetController(OwnerComp);
+	APawn* Player = nullptr;
+	AAIController* Controller = GetMover(OwnerComp, Player);
 	if (!Controller)
 	{
-		FinishLatentTask(OwnerComp, EBTNodeResult::Failed);
 		return;
 	}
 	const FVector PlayerLocation = TankMoves::GetRootLocation(*Player);
@@ -104,15 +99,10 @@ void UTTankMove::MoveTowardsPlayer(UBehaviorTreeComponent& OwnerComp) const
 
 void UTTankMove::MoveAwayFromPlayer(UBehaviorTreeComponent& OwnerComp) const
 {
-	APawn* Player = UGameplayStatics::GetPlayerPawn(&OwnerComp, 0);
-	if (!Player)
-	{
-		return;
-	}
-	AAIController* Controller = EnemyTreeContext::GetController(OwnerComp);
+	APawn* Player = nullptr;
+	AAIController* Controller = GetMover(OwnerComp, Player);
 	if (!Controller)
 	{
-		FinishLatentTask(OwnerComp, EBTNodeResult::Failed);
 		return;
 	}
 	const USceneComponent* Root = Player->GetRootComponent();
@@ -127,6 +117,21 @@ void UTTankMove::MoveAwayFromPlayer(UBehaviorTreeComponent& OwnerComp) const
 		return;
 	}
 	WaitForMove(OwnerComp, Result.MoveId);
+}
+
+AAIController* UTTankMove::GetMover(UBehaviorTreeComponent& OwnerComp, APawn*& OutPlayer) const
+{
+	OutPlayer = UGameplayStatics::GetPlayerPawn(&OwnerComp, 0);
+	if (!OutPlayer)
+	{
+		return nullptr;
+	}
+	AAIController* Controller = EnemyTreeContext::GetController(OwnerComp);
+	if (!Controller)
+	{
+		FinishLatentTask(OwnerComp, EBTNodeResult::Failed);
+	}
+	return Controller;
 }
 
 float UTTankMove::RollMoveInterval() const

@@ -3,6 +3,9 @@
 #include "AITypes.h"
 #include "BehaviorTree/BTTaskNode.h"
 
+class AAIController;
+class APawn;
+
 // Drives a tracked enemy towards the player, re-targeting at a rolled interval until a move ends, or once to a
 // point in front of the player.
 UCLASS(Config = Game)
@@ -38,6 +41,9 @@ private:
 		float TimeUntilMove;
 	};
 
+	// The controller that moves the tank, and the player it moves by; none without a player (the task waits on) or
+	// without a controller (the task has failed).
+	AAIController* GetMover(UBehaviorTreeComponent& OwnerComp, APawn*& OutPlayer) const;
 	float RollMoveInterval() const;
 	// The task now ends with the move just requested, whose id the request result names.
 	void WaitForMove(UBehaviorTreeComponent& OwnerComp, FAIRequestID MoveId) const;
