@@ -4,8 +4,14 @@
 #include "BrainComponent.h"
 #include "Components/BoxComponent.h"
 #include "CoreGlobals.h"
+#include "Enemies/BP_LargeEnemy.h"
+#include "Enemies/BP_MeleeEnemy.h"
+#include "Enemies/BP_RangedEnemy.h"
 #include "Enemies/BP_SimpleEnemy.h"
+#include "Enemies/BP_SpeedEnemy.h"
 #include "Framework/KRAGPlayerController.h"
+#include "Guns/BulletBase.h"
+#include "Kismet/GameplayStatics.h"
 #include "NavMeshBoundsVolume.h"
 
 #include <benchmark/benchmark.h>
@@ -17,12 +23,28 @@ constexpr float RoomHalfSize = 1500.0f;
 // The player moves between two corners this often, so the enemies keep walking rather than stand at their goal.
 constexpr int32 FramesBetweenPlayerMoves = 120;
 
-// A walled room of 30 by 30 m with two pillars and its navigation, the player in it and Count simple enemies
-// spread over it, each past its spawn-in and running its tree.
+// The class of enemy number Index of a room.
+using FEnemyClassChooser = UClass* (*)(int32 Index);
+
+UClass* ChooseSimpleEnemy(int32)
+{
+	return ABP_SimpleEnemy::StaticClass();
+}
+
+// Each kind of the floor in turn.
+UClass* ChooseMixedEnemy(int32 Index)
+{
+	UClass* const Kinds[] = {ABP_MeleeEnemy::StaticClass(), ABP_RangedEnemy::StaticClass(),
+	                         ABP_LargeEnemy::StaticClass(), ABP_SpeedEnemy::StaticClass()};
+	return Kinds[Index % 4];
+}
+
+// A walled room of 30 by 30 m with two pillars and its navigation, the player in it and Count enemies spread over
+// it, each past its spawn-in and running its tree.
 class FEnemyRoom : public FBenchWorld
 {
 public:
-	explicit FEnemyRoom(int32 Count) : FBenchWorld(TEXT("/Game/Bench/EnemyRoom"))
+	FEnemyRoom(int32 Count, FEnemyClassChooser ChooseClass) : FBenchWorld(TEXT("/Game/Bench/EnemyRoom"))
 	{
 		AddBlock(FVector(0, 0, -50), FVector(RoomHalfSize, RoomHalfSize, 50));
 		AddBlock(FVector(RoomHalfSize, 0, 200), FVector(25, RoomHalfSize, 200));
@@ -40,7 +62,7 @@ public:
 		{
 			const float X = -1200.0f + 2400.0f * static_cast<float>(Index % 9) / 8.0f;
 			const float Y = -1200.0f + 200.0f * static_cast<float>(Index / 9);
-			Enemies.Add(World->SpawnActor<ABP_SimpleEnemy>(ABP_SimpleEnemy::StaticClass(), FVector(X, Y, 100)));
+			Enemies.Add(World->SpawnActor<ABaseEnemy>(ChooseClass(Index), FVector(X, Y, 100)));
 		}
 		for (int32 Frame = 0; Frame < 90; ++Frame)
 		{
@@ -61,7 +83,7 @@ public:
 	int32 CountThinking() const
 	{
 		int32 Thinking = 0;
-		for (const ABP_SimpleEnemy* Enemy : Enemies)
+		for (const ABaseEnemy* Enemy : Enemies)
 		{
 			const AAIController* AI = Cast<AAIController>(Enemy->GetController());
 			Thinking += AI && AI->GetBrainComponent() && AI->GetBrainComponent()->IsRunning() ? 1 : 0;
@@ -71,14 +93,14 @@ public:
 
 	inline static const FVector PlayerSpots[] = {FVector(-1100, 1100, 100), FVector(1100, -1100, 100)};
 	ABP_KRAGCharacter* Player = nullptr;
-	TArray<ABP_SimpleEnemy*> Enemies;
+	TArray<ABaseEnemy*> Enemies;
 	int32 Frame = 0;
 };
 
 // One frame of a room full of enemies walking to the player through the crowd. Arg: the number of enemies.
 void EnemyRoomFrame(benchmark::State& State)
 {
-	FEnemyRoom Room(static_cast<int32>(State.range(0)));
+	FEnemyRoom Room(static_cast<int32>(State.range(0)), ChooseSimpleEnemy);
 	for (auto _ : State)
 	{
 		Room.Step();
@@ -87,4 +109,21 @@ void EnemyRoomFrame(benchmark::State& State)
 	State.SetComplexityN(State.range(0));
 }
 BENCHMARK(EnemyRoomFrame)->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Complexity()->Unit(benchmark::kMillisecond);
+
+// One frame of a room of the floor's four kinds in turn, seeking, charging, leaping, firing bursts and strafing
+// through their trees, with their bullets in flight. Arg: the number of enemies.
+void MixedEnemyRoomFrame(benchmark::State& State)
+{
+	FEnemyRoom Room(static_cast<int32>(State.range(0)), ChooseMixedEnemy);
+	for (auto _ : State)
+	{
+		Room.Step();
+	}
+	TArray<AActor*> Bullets;
+	UGameplayStatics::GetAllActorsOfClass(Room.World, ABulletBase::StaticClass(), Bullets);
+	State.counters["thinking"] = static_cast<double>(Room.CountThinking());
+	State.counters["bullets"] = static_cast<double>(Bullets.Num());
+	State.SetComplexityN(State.range(0));
+}
+BENCHMARK(MixedEnemyRoomFrame)->Arg(20)->Arg(40)->Arg(80)->Complexity()->Unit(benchmark::kMillisecond);
 } // namespace

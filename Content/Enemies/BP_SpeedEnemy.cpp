@@ -6,6 +6,7 @@
 #include "Components/BoxComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Enemies/AI/SMonitorSpeedEnemy.h"
+#include "Enemies/AI/TJumpAttack.h"
 #include "Enemies/EnemyKindDefaults.h"
 #include "Enemies/EnemyTreeBuilder.h"
 #include "Engine/SkeletalMesh.h"
@@ -31,6 +32,15 @@ void FillDamaged(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)
 	EnemyTreeBuilder::ChangeState(Tree, Branch, EEnemyState::Seek);
 }
 
+// The leap ignores the floor it leaves for a moment; once it lands the runner seeks again.
+void FillAttack(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)
+{
+	UTJumpAttack* Jump = NewObject<UTJumpAttack>(&Tree);
+	Jump->CollisionCheckDelay = 0.2f;
+	Branch.AddChild(Jump);
+	EnemyTreeBuilder::ChangeState(Tree, Branch, EEnemyState::Seek);
+}
+
 const TAssetRegistration<UBehaviorTree>
     SpeedTree(SpeedTreePath,
               [](UBehaviorTree& Tree)
@@ -40,6 +50,7 @@ const TAssetRegistration<UBehaviorTree>
 	              EnemyTreeBuilder::Build(Tree, *Monitor,
 	                                      {{EEnemyState::Stunned, EnemyTreeBuilder::WaitForStateChange},
 	                                       {EEnemyState::Damaged, FillDamaged},
+	                                       {EEnemyState::Attack, FillAttack},
 	                                       {EEnemyState::Seek, EnemyTreeBuilder::SeekPlayer}});
               });
 } // namespace

@@ -9,6 +9,8 @@
 #include "Enemies/AI/SMonitorBaseEnemy.h"
 #include "Enemies/AI/SMonitorRangedEnemy.h"
 #include "Enemies/AI/TChangeEnemyState.h"
+#include "Enemies/AI/TRangedAttack.h"
+#include "Enemies/AI/TTankStrafe.h"
 #include "Enemies/BTT_SeekPlayer.h"
 
 namespace
@@ -17,6 +19,10 @@ namespace
 constexpr float StateWaitTime = 1000.0f;
 constexpr float MonitorInterval = 0.1f;
 constexpr float SeekPause = 0.25f;
+constexpr float StrafeChangeDuration = 1.5f;
+constexpr float StrafeDistance = 300.0f;
+constexpr float StrafeRetryAmount = 100.0f;
+constexpr float StrafeAcceptanceRadius = 30.0f;
 const EEnemyState BranchOrder[] = {EEnemyState::Stunned, EEnemyState::Damaged, EEnemyState::Attack, EEnemyState::Strafe,
                                    EEnemyState::Seek};
 
@@ -73,7 +79,26 @@ void EnemyTreeBuilder::BuildTurretTree(UBehaviorTree& Tree, float HitstopDuratio
 	Build(Tree, *Monitor,
 	      {{EEnemyState::Stunned, WaitForStateChange},
 	       {EEnemyState::Damaged, WaitForStateChange},
+	       {EEnemyState::Attack, FireBursts},
+	       {EEnemyState::Strafe, StrafeInSight},
 	       {EEnemyState::Seek, SeekPlayer}});
+}
+
+void EnemyTreeBuilder::FireBursts(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)
+{
+	Branch.AddChild(NewObject<UTRangedAttack>(&Tree));
+	ChangeState(Tree, Branch, EEnemyState::Strafe);
+}
+
+void EnemyTreeBuilder::StrafeInSight(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)
+{
+	UTTankStrafe* Strafe = NewObject<UTTankStrafe>(&Tree);
+	Strafe->DirectionChangeDuration = StrafeChangeDuration;
+	Strafe->AcceptanceRadius = StrafeAcceptanceRadius;
+	Strafe->bRequiresLOS = true;
+	Strafe->StrafeDistance = StrafeDistance;
+	Strafe->StrafeRetryAmount = StrafeRetryAmount;
+	Branch.AddChild(Strafe);
 }
 
 void EnemyTreeBuilder::WaitForStateChange(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)

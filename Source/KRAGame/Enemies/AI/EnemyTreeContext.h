@@ -2,7 +2,9 @@
 
 #include "AIController.h"
 #include "BehaviorTree/BehaviorTreeComponent.h"
+#include "Engine/World.h"
 #include "GameFramework/Pawn.h"
+#include "GameFramework/PlayerController.h"
 
 // What the enemies' tree nodes act on: the tree's AI controller and the enemy it controls.
 namespace EnemyTreeContext
@@ -17,5 +19,13 @@ template <typename T> T* GetEnemy(const UBehaviorTreeComponent& OwnerComp)
 {
 	const AAIController* Controller = GetController(OwnerComp);
 	return Controller ? Cast<T>(Controller->GetPawn()) : nullptr;
+}
+
+// The player the enemies fight: the pawn of the world's first player controller.
+inline APawn* GetFirstPlayerPawn(const UObject& WorldContext)
+{
+	const UWorld* World = WorldContext.GetWorld();
+	const APlayerController* PlayerController = World ? World->GetFirstPlayerController() : nullptr;
+	return PlayerController ? PlayerController->GetPawn() : nullptr;
 }
 } // namespace EnemyTreeContext
