@@ -3,6 +3,7 @@
 #include "Enemies/BP_LargeEnemy.h"
 #include "Enemies/BP_MeleeEnemy.h"
 #include "Enemies/BP_RangedEnemy.h"
+#include "Enemies/BP_SpeedEnemy.h"
 #include "Floors/ProcGenRoom.h"
 #include "Framework/HealthComponent.h"
 #include "GameFramework/ProjectileMovementComponent.h"
@@ -32,6 +33,8 @@ const FKindRoomCase KindRoomCases[] = {
     {"Ranged", &ABP_RangedEnemy::StaticClass, 600.0f, 240, 10.0f},
     // Fires wide bursts of plain and explosive rounds.
     {"Large", &ABP_LargeEnemy::StaticClass, 700.0f, 300, 0.0f},
+    // Runs in and jumps at the player; the jump ends on it.
+    {"Speed", &ABP_SpeedEnemy::StaticClass, 400.0f, 180, 15.0f},
 };
 
 // A kill-all room with two enemies of one kind spawned near the player on the navigation, both facing it, running the
