@@ -92,8 +92,8 @@ TEST_P(EnemyKindRoomTest, EnemiesAttackThePlayerThroughTheirTreeThenFallToItsRou
 	const FKindRoomCase& Case = GetParam();
 	AProcGenRoom* Room = SpawnKillAllRoom();
 	const float Full = GetPlayerHealth();
-	const TArray<ABaseEnemy*> Enemies = {SpawnFacingPlayer(FVector(Case.Distance, 0.0f, 0.0f)),
-	                                     SpawnFacingPlayer(FVector(0.0f, -Case.Distance, 0.0f))};
+	const TArray<TWeakObjectPtr<ABaseEnemy>> Enemies = {SpawnFacingPlayer(FVector(Case.Distance, 0.0f, 0.0f)),
+	                                                    SpawnFacingPlayer(FVector(0.0f, -Case.Distance, 0.0f))};
 	RunFrames(2);
 	EXPECT_EQ(Room->RemainingObjectiveCount, 2);
 
@@ -106,15 +106,15 @@ TEST_P(EnemyKindRoomTest, EnemiesAttackThePlayerThroughTheirTreeThenFallToItsRou
 		EXPECT_EQ(FMath::Fmod(Full - Hurt, Case.AttackDamage), 0.0f);
 	}
 
-	for (ABaseEnemy* Enemy : Enemies)
+	// A runner's burst may take the other with it.
+	for (const TWeakObjectPtr<ABaseEnemy>& Enemy : Enemies)
 	{
-		const TWeakObjectPtr<ABaseEnemy> Alive(Enemy);
-		for (int32 Shot = 0; Shot < 40 && Alive.IsValid(); ++Shot)
+		for (int32 Shot = 0; Shot < 40 && Enemy.IsValid(); ++Shot)
 		{
 			Shoot(*Enemy);
 			RunFrames(6);
 		}
-		EXPECT_FALSE(Alive.IsValid());
+		EXPECT_FALSE(Enemy.IsValid());
 	}
 	EXPECT_EQ(Room->RemainingObjectiveCount, 0);
 }
