@@ -1,7 +1,9 @@
 #include "Blueprints/BP_KRAGCharacter.h"
 
 #include "Blueprints/BP_PlayerHurtShake.h"
+#include "Components/CapsuleComponent.h"
 #include "Engine/TextureRenderTarget2D.h"
+#include "KRAGame.h"
 #include "Player/KRAGCharMovementComponent.h"
 #include "Sound/SoundWave.h"
 #include "UObject/AssetRegistry.h"
@@ -25,6 +27,8 @@ ABP_KRAGCharacter::ABP_KRAGCharacter()
 	HurtSound = LoadObject<USoundWave>(nullptr, TEXT("/Game/Player/Audio/S_Hurt.S_Hurt"));
 	PitchMultiplierDelta = 0.15f;
 	CameraShakeClass = UBP_PlayerHurtShake::StaticClass();
+	// Enemy rounds and bursts hurt the player through its capsule.
+	GetCapsuleComponent()->ComponentTags.AddUnique(KRAGame::DamageableComponentTag);
 	HudDisableLevels.Add(TSoftObjectPtr<UWorld>(FSoftObjectPath(TEXT("/Game/Levels/MainMenu.MainMenu"))));
 
 	// The guns dip out of view at a switch and come back within a third of a second.

@@ -13,6 +13,7 @@
 #include "GameFramework/CharacterMovementComponent.h"
 #include "Guns/BP_BulletDamageType.h"
 #include "Guns/BP_PlainBullet.h"
+#include "KRAGame.h"
 #include "Niagara/NiagaraSystem.h"
 #include "Sound/SoundWave.h"
 
@@ -32,11 +33,13 @@ void FillDamaged(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)
 	EnemyTreeBuilder::ChangeState(Tree, Branch, EEnemyState::Seek);
 }
 
-// The leap ignores the floor it leaves for a moment; once it lands the runner seeks again.
+// The leap ignores the floor it leaves for only a few frames: from its radius a runner reaches the player in less
+// than a fifth of a second, and a leap whose box already touches what it meets never ends. Once it lands the runner
+// seeks again.
 void FillAttack(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)
 {
 	UTJumpAttack* Jump = NewObject<UTJumpAttack>(&Tree);
-	Jump->CollisionCheckDelay = 0.2f;
+	Jump->CollisionCheckDelay = 0.05f;
 	Branch.AddChild(Jump);
 	EnemyTreeBuilder::ChangeState(Tree, Branch, EEnemyState::Seek);
 }
@@ -76,5 +79,9 @@ ABP_SpeedEnemy::ABP_SpeedEnemy()
 	BulletType = ABP_PlainBullet::StaticClass();
 	GetSkeletalMeshComponent()->SetSkeletalMesh(
 	    LoadObject<USkeletalMesh>(nullptr, TEXT("/Game/Enemies/Meshes/SK_SpeedEnemy.SK_SpeedEnemy")));
-	GetBoxComponent()->InitBoxExtent(FVector(25.0f, 20.0f, 20.0f));
+	// The leap ends when this box is about to meet something, so it reaches past the capsule on every side and below
+	// its foot: otherwise the capsule stops at a wall or on the floor first and the leap never ends there. Rounds
+	// meet it before the capsule, so it is a hitbox as well.
+	GetBoxComponent()->InitBoxExtent(FVector(48.0f, 48.0f, 90.0f));
+	GetBoxComponent()->ComponentTags.AddUnique(KRAGame::DamageableComponentTag);
 }

@@ -2,6 +2,7 @@
 
 #include "BehaviorTree/BehaviorTree.h"
 #include "Components/CapsuleComponent.h"
+#include "Components/MeshComponent.h"
 #include "Enemies/BaseEnemy.h"
 #include "Enemies/EnemyTreeBuilder.h"
 #include "KRAGame.h"
@@ -21,4 +22,11 @@ void EnemyKindDefaults::Apply(ABaseEnemy& Enemy, const TCHAR* TreePath)
 	Enemy.DiffuseEffectLayer =
 	    LoadObject<UMaterialFunctionMaterialLayer>(nullptr, TEXT("/Game/Materials/Layers/ML_Emissive.ML_Emissive"));
 	Enemy.GetCapsuleComponent()->ComponentTags.AddUnique(KRAGame::DamageableComponentTag);
+	// The bodies reach past the capsule and stop bullets, so a round that meets one hurts the enemy too.
+	TArray<UMeshComponent*> Meshes;
+	Enemy.GetComponents(Meshes);
+	for (UMeshComponent* Mesh : Meshes)
+	{
+		Mesh->ComponentTags.AddUnique(KRAGame::DamageableComponentTag);
+	}
 }

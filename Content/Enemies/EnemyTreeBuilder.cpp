@@ -11,6 +11,7 @@
 #include "Enemies/AI/TChangeEnemyState.h"
 #include "Enemies/AI/TRangedAttack.h"
 #include "Enemies/AI/TTankStrafe.h"
+#include "Enemies/AI/TTankStun.h"
 #include "Enemies/BTT_SeekPlayer.h"
 
 namespace
@@ -23,6 +24,8 @@ constexpr float StrafeChangeDuration = 1.5f;
 constexpr float StrafeDistance = 300.0f;
 constexpr float StrafeRetryAmount = 100.0f;
 constexpr float StrafeAcceptanceRadius = 30.0f;
+constexpr float StunSpinSpeed = 360.0f;
+constexpr float StunSpinDeviation = 90.0f;
 const EEnemyState BranchOrder[] = {EEnemyState::Stunned, EEnemyState::Damaged, EEnemyState::Attack, EEnemyState::Strafe,
                                    EEnemyState::Seek};
 
@@ -77,7 +80,7 @@ void EnemyTreeBuilder::BuildTurretTree(UBehaviorTree& Tree, float HitstopDuratio
 	USMonitorRangedEnemy* Monitor = NewObject<USMonitorRangedEnemy>(&Tree);
 	ConfigureMonitor(*Monitor, MonitorInterval, HitstopDuration);
 	Build(Tree, *Monitor,
-	      {{EEnemyState::Stunned, WaitForStateChange},
+	      {{EEnemyState::Stunned, SpinWhileStunned},
 	       {EEnemyState::Damaged, WaitForStateChange},
 	       {EEnemyState::Attack, FireBursts},
 	       {EEnemyState::Strafe, StrafeInSight},
@@ -99,6 +102,14 @@ void EnemyTreeBuilder::StrafeInSight(UBehaviorTree& Tree, UBTComposite_Sequence&
 	Strafe->StrafeDistance = StrafeDistance;
 	Strafe->StrafeRetryAmount = StrafeRetryAmount;
 	Branch.AddChild(Strafe);
+}
+
+void EnemyTreeBuilder::SpinWhileStunned(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)
+{
+	UTTankStun* Stun = NewObject<UTTankStun>(&Tree);
+	Stun->SpinSpeed = StunSpinSpeed;
+	Stun->RandomDeviation = StunSpinDeviation;
+	Branch.AddChild(Stun);
 }
 
 void EnemyTreeBuilder::WaitForStateChange(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)

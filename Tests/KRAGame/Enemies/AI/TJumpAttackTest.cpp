@@ -1,6 +1,7 @@
 #include "../EnemyKindTestWorld.h"
 
 #include "BehaviorTree/BehaviorTreeComponent.h"
+#include "BehaviorTree/BlackboardComponent.h"
 #include "Components/BoxComponent.h"
 #include "Enemies/AI/TChangeEnemyState.h"
 #include "Enemies/AI/TJumpAttack.h"
@@ -127,5 +128,28 @@ TEST_F(TJumpAttackTest, WithoutAPlayerTheRunnerWaitsWhereItStands)
 	EXPECT_FALSE(Finished(*Runner));
 	EXPECT_NEAR(Runner->GetActorLocation().X, AwayFromPlayer.X, 1.0f);
 	EXPECT_EQ(GetTreeComponent(*Runner)->GetActiveTask()->GetClass(), UTJumpAttack::StaticClass());
+}
+
+// The floor's runner as it ships, box and tree, is sent at the player just beyond a wall.
+TEST_F(TJumpAttackTest, TheShippedRunnersLeapEndsOnAWallBetweenItAndThePlayer)
+{
+	PlaceWall(150.0f);
+	MovePlayer(AwayFromPlayer + FVector(250.0f, 0.0f, 0.0f));
+	const float HealthBefore = GetPlayerHealth();
+	ABP_SpeedEnemy* Runner = SpawnKind<ABP_SpeedEnemy>(
+	    AwayFromPlayer, LoadObject<UBehaviorTree>(nullptr, TEXT("/Game/Enemies/BT_SpeedEnemy.BT_SpeedEnemy")));
+	GetBlackboard(*Runner)->SetValueAsEnum(EnemyTreeBuilder::EnemyStateKeyName, static_cast<uint8>(Attack));
+	bool bLeapt = false;
+	bool bLeapEnded = false;
+	for (int32 Frame = 0; Frame < 90 && !bLeapEnded; ++Frame)
+	{
+		RunFrames(1);
+		const bool bLeaping = GetState(*Runner) == static_cast<uint8>(Attack);
+		bLeapEnded = bLeapt && !bLeaping;
+		bLeapt = bLeapt || bLeaping;
+	}
+	EXPECT_TRUE(bLeapEnded);
+	EXPECT_LT(Runner->GetActorLocation().X, AwayFromPlayer.X + 150.0f);
+	EXPECT_EQ(GetPlayerHealth(), HealthBefore);
 }
 } // namespace

@@ -1,9 +1,11 @@
 #include "../EnemyKindTestWorld.h"
 
 #include "BehaviorTree/BehaviorTreeComponent.h"
+#include "BehaviorTree/BlackboardComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "Enemies/AI/TTankStun.h"
 #include "Enemies/BP_RangedEnemy.h"
+#include "Enemies/EnemyTreeBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -33,5 +35,27 @@ TEST_F(TTankStunTest, SpinsTheBodyOneWayAndTheTurretTheOtherUntilAborted)
 	EXPECT_TRUE(Turret->IsFacingEnabled());
 	EXPECT_TRUE(Turret->GetRangedAttackStats()->bAimAtPlayer);
 	EXPECT_EQ(Stun->GetStaticDescription(), FString(TEXT("Spin Speed: 180.00\nRandom Deviation: 0.00\n")));
+}
+
+// A stunned turret of the floor spins through its own tree, its gun off the player, while the stun lasts.
+TEST_F(TTankStunTest, TheShippedTurretsSpinWhileStunned)
+{
+	for (const TCHAR* TreePath :
+	     {TEXT("/Game/Enemies/BT_RangedEnemy.BT_RangedEnemy"), TEXT("/Game/Enemies/BT_LargeEnemy.BT_LargeEnemy")})
+	{
+		SCOPED_TRACE(TreePath);
+		ABP_RangedEnemy* Turret =
+		    SpawnKind<ABP_RangedEnemy>(AwayFromPlayer, LoadObject<UBehaviorTree>(nullptr, TreePath));
+		GetBlackboard(*Turret)->SetValueAsFloat(EnemyTreeBuilder::StunTimeKeyName, 5.0f);
+		GetBlackboard(*Turret)->SetValueAsEnum(EnemyTreeBuilder::EnemyStateKeyName,
+		                                       static_cast<uint8>(EEnemyState::Stunned));
+		const float BodyYaw = Turret->GetActorRotation().Yaw;
+		RunFrames(10);
+		EXPECT_EQ(GetState(*Turret), static_cast<uint8>(EEnemyState::Stunned));
+		EXPECT_FALSE(Turret->GetRangedAttackStats()->bAimAtPlayer);
+		EXPECT_GT(FMath::Abs(FMath::FindDeltaAngleDegrees(BodyYaw, Turret->GetActorRotation().Yaw)), 20.0f);
+		Turret->Destroy();
+		RunFrames(1);
+	}
 }
 } // namespace
