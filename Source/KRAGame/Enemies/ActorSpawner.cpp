@@ -92,7 +92,7 @@ bool AActorSpawner::IsExcluded(AProcGenDoor* Door) const
 
 int32 AActorSpawner::ShareFloorPoints(AProcGenDoor* Door) const
 {
-	const AKRAGameGameModeBase* GameMode = GetWorld()->GetAuthGameMode<AKRAGameGameModeBase>();
+	const AKRAGameGameModeBase* GameMode = AKRAGameGameModeBase::Get(this);
 	const UDifficultyManagerComponent* Difficulty = GameMode ? GameMode->GetDifficultyManager() : nullptr;
 	const UDifficultyDataAsset* Data = Difficulty ? Difficulty->GetDifficultyDataAsset() : nullptr;
 	if (!Data)
@@ -294,7 +294,7 @@ FRotator AActorSpawner::DrawRotation() const
 
 void AActorSpawner::AnnounceSpawn(AActor& Spawned) const
 {
-	AKRAGameGameModeBase* GameMode = GetWorld()->GetAuthGameMode<AKRAGameGameModeBase>();
+	AKRAGameGameModeBase* GameMode = AKRAGameGameModeBase::Get(this);
 	if (GameMode)
 	{
 		GameMode->OnActorSpawned.Broadcast(Cast<ABaseEnemy>(&Spawned));

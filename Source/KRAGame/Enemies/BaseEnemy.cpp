@@ -32,12 +32,6 @@ constexpr int32 OutlineStencilValue = 128;
 constexpr float LeastFloorMultiplier = 0.5f;
 constexpr float LeastFacingSpeedSquared = 1.0f;
 
-AKRAGameGameModeBase* GetGameMode(const UObject& WorldContext)
-{
-	const UWorld* World = WorldContext.GetWorld();
-	return World ? World->GetAuthGameMode<AKRAGameGameModeBase>() : nullptr;
-}
-
 float ResolveFloorMultiplier(const FDeviatedFloatCurve& Curve, int32 Floor)
 {
 	return FMath::Max(Curve.Resolve(Floor, KRAGame::EnemySpawningStreamName), LeastFloorMultiplier);
@@ -134,7 +128,7 @@ AProcGenRoom* ABaseEnemy::FindRoom() const
 
 void ABaseEnemy::ScaleWithFloor()
 {
-	const AKRAGameGameModeBase* GameMode = GetGameMode(*this);
+	const AKRAGameGameModeBase* GameMode = AKRAGameGameModeBase::Get(this);
 	const UDifficultyManagerComponent* Difficulty = GameMode ? GameMode->GetDifficultyManager() : nullptr;
 	const UDifficultyDataAsset* Data = Difficulty ? Difficulty->GetDifficultyDataAsset() : nullptr;
 	if (!Data)
@@ -247,7 +241,7 @@ float ABaseEnemy::TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent
 {
 	Super::TakeDamage(DamageAmount, DamageEvent, EventInstigator, DamageCauser);
 	HealthComponent->TakeDamageInternal(DamageAmount, DamageEvent, false);
-	if (AKRAGameGameModeBase* GameMode = GetGameMode(*this))
+	if (AKRAGameGameModeBase* GameMode = AKRAGameGameModeBase::Get(this))
 	{
 		GameMode->OnEnemyDamaged.Broadcast(this, DamageCauser);
 	}
@@ -287,7 +281,7 @@ void ABaseEnemy::HandleOnDeath(TWeakObjectPtr<UHealthComponent> Component)
 	}
 	ReturnPointsToSpawner();
 	StopAmbientSound();
-	if (AKRAGameGameModeBase* GameMode = GetGameMode(*this))
+	if (AKRAGameGameModeBase* GameMode = AKRAGameGameModeBase::Get(this))
 	{
 		GameMode->OnEnemyKilled.Broadcast(this);
 	}

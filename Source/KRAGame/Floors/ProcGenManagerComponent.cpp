@@ -408,8 +408,7 @@ void UProcGenManagerComponent::GenerateRoomsBehind(AProcGenRoom& Room)
 
 float UProcGenManagerComponent::GetElevatorProbability() const
 {
-	const UWorld* World = GetWorld();
-	const AKRAGameGameModeBase* GameMode = World ? World->GetAuthGameMode<AKRAGameGameModeBase>() : nullptr;
+	const AKRAGameGameModeBase* GameMode = AKRAGameGameModeBase::Get(this);
 	const UProcGenElevatorCurvesDataAsset* Curves = ElevatorCurvesDataAsset.Get();
 	const UDifficultyManagerComponent* Difficulty = GameMode ? GameMode->GetDifficultyManager() : nullptr;
 	if (!Curves || Curves->ElevatorCurves.IsEmpty() || !Difficulty || Difficulty->GetCurrentFloor() < 0)
@@ -427,8 +426,7 @@ float UProcGenManagerComponent::GetElevatorProbability() const
 
 void UProcGenManagerComponent::HandleFloorStarted(TWeakObjectPtr<AProcGenRoom>, TWeakObjectPtr<AProcGenDoor>)
 {
-	const UWorld* World = GetWorld();
-	const AKRAGameGameModeBase* GameMode = World ? World->GetAuthGameMode<AKRAGameGameModeBase>() : nullptr;
+	const AKRAGameGameModeBase* GameMode = AKRAGameGameModeBase::Get(this);
 	if (UStatManagerComponent* StatManager = GameMode ? GameMode->GetStatManager() : nullptr)
 	{
 		StatManager->ResetAllStats();

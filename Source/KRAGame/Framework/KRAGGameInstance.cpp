@@ -53,8 +53,7 @@ const FHighScoreSaveData& UKRAGGameInstance::GetHighScores()
 	// Seeding only an empty table keeps a player's entry even when an earlier write of the table failed.
 	const bool bNeedsSeed =
 	    HighScores.HighScores.IsEmpty() && !UGameplayStatics::DoesSaveGameExist(KRAGame::HighScoresSlotName, 0);
-	const UWorld* World = GetWorld();
-	const AKRAGameGameModeBase* GameMode = World ? World->GetAuthGameMode<AKRAGameGameModeBase>() : nullptr;
+	const AKRAGameGameModeBase* GameMode = AKRAGameGameModeBase::Get(this);
 	if (bNeedsSeed && GameMode && GameMode->BakedHighScores)
 	{
 		SetHighScores(GameMode->BakedHighScores->HighScores);

@@ -1,5 +1,6 @@
 #include "Framework/KRAGameGameModeBase.h"
 
+#include "Engine/World.h"
 #include "Floors/ProcGenManagerComponent.h"
 #include "Framework/DifficultyManagerComponent.h"
 #include "Framework/KRAGGameInstance.h"
@@ -25,6 +26,12 @@ AKRAGameGameModeBase::AKRAGameGameModeBase()
 	SetRootComponent(MusicPlayer.Get());
 	DefaultPawnClass = AKRAGCharacterBase::StaticClass();
 	PlayerControllerClass = AKRAGPlayerController::StaticClass();
+}
+
+AKRAGameGameModeBase* AKRAGameGameModeBase::Get(const UObject* WorldContextObject)
+{
+	const UWorld* World = WorldContextObject ? WorldContextObject->GetWorld() : nullptr;
+	return World ? World->GetAuthGameMode<AKRAGameGameModeBase>() : nullptr;
 }
 
 void AKRAGameGameModeBase::PostInitializeComponents()

@@ -30,6 +30,9 @@ class AKRAGameGameModeBase : public AGameModeBase
 public:
 	AKRAGameGameModeBase();
 
+	// The world's authority game mode when it is one of the game's, else null.
+	static AKRAGameGameModeBase* Get(const UObject* WorldContextObject);
+
 	void PostInitializeComponents() override;
 	void StartPlay() override;
 

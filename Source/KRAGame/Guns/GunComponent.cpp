@@ -415,16 +415,11 @@ void SetLayerParameters(UGunComponent& Gun, UMaterialFunctionInterface& Layer, S
 	}
 }
 
-const AKRAGameGameModeBase* FindGameMode(const UGunComponent* Gun)
-{
-	const UWorld* World = Gun ? Gun->GetWorld() : nullptr;
-	return World ? World->GetAuthGameMode<AKRAGameGameModeBase>() : nullptr;
-}
 } // namespace
 
 void UGunComponent::SetGunArchetype(const FGunArchetype& Archetype, bool bStarter)
 {
-	const AKRAGameGameModeBase* GameMode = FindGameMode(this);
+	const AKRAGameGameModeBase* GameMode = AKRAGameGameModeBase::Get(this);
 	const UGunGenManagerComponent* GunGen = GameMode ? GameMode->GetGunGenManager() : nullptr;
 	FGunRoll Roll;
 	if (!GunGen || !GunGen->RollGun(Archetype, bStarter, Roll))
@@ -457,7 +452,7 @@ void UGunComponent::SetGunArchetype(const FGunArchetype& Archetype, bool bStarte
 void UGunComponent::BecomeStarterGun()
 {
 	// A spent gun gets ammunition again only this way.
-	const AKRAGameGameModeBase* GameMode = FindGameMode(this);
+	const AKRAGameGameModeBase* GameMode = AKRAGameGameModeBase::Get(this);
 	const UGunGenManagerComponent* GunGen = GameMode ? GameMode->GetGunGenManager() : nullptr;
 	if (const FGunArchetype* Starter = GunGen ? GunGen->GetRandomStarterArchetype() : nullptr)
 	{
@@ -467,7 +462,7 @@ void UGunComponent::BecomeStarterGun()
 
 EGunRarity UGunComponent::CalcRarity() const
 {
-	const AKRAGameGameModeBase* GameMode = FindGameMode(this);
+	const AKRAGameGameModeBase* GameMode = AKRAGameGameModeBase::Get(this);
 	const UDifficultyManagerComponent* Difficulty = GameMode ? GameMode->GetDifficultyManager() : nullptr;
 	const UDifficultyDataAsset* DifficultyData = Difficulty ? Difficulty->GetDifficultyDataAsset() : nullptr;
 	if (!DifficultyData)
@@ -582,7 +577,7 @@ FGunStats UGunComponent::GetBaseStats() const
 
 FString UGunComponent::GetDisplayGunName() const
 {
-	const AKRAGameGameModeBase* GameMode = FindGameMode(this);
+	const AKRAGameGameModeBase* GameMode = AKRAGameGameModeBase::Get(this);
 	if (!GameMode)
 	{
 		return GunName;
@@ -602,7 +597,7 @@ FString UGunComponent::GetDisplayGunName() const
 
 FLinearColor UGunComponent::GetRarityColor() const
 {
-	const AKRAGameGameModeBase* GameMode = FindGameMode(this);
+	const AKRAGameGameModeBase* GameMode = AKRAGameGameModeBase::Get(this);
 	if (!GameMode)
 	{
 		return FLinearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -669,7 +664,7 @@ void UGunComponent::ResetElementMaterial()
 void UGunComponent::SetFresnelParameters(UGunComponent* Gun, FLinearColor FresnelColor, float BaseReflectFraction,
                                          float Exponent)
 {
-	const AKRAGameGameModeBase* GameMode = FindGameMode(Gun);
+	const AKRAGameGameModeBase* GameMode = AKRAGameGameModeBase::Get(Gun);
 	UMaterialFunctionInterface* Layer = GameMode ? GameMode->GetFresnelMaterialLayer() : nullptr;
 	if (!Layer)
 	{
@@ -690,7 +685,7 @@ void UGunComponent::SetFresnelParameters(UGunComponent* Gun, FLinearColor Fresne
 
 void UGunComponent::SetViewmodelParameters(UGunComponent* Gun, bool bIsViewmodel, FVector CameraPosOffset)
 {
-	const AKRAGameGameModeBase* GameMode = FindGameMode(Gun);
+	const AKRAGameGameModeBase* GameMode = AKRAGameGameModeBase::Get(Gun);
 	UMaterialFunctionInterface* Layer = GameMode ? GameMode->GetViewmodelPositionMaterialLayer() : nullptr;
 	if (!Layer)
 	{

@@ -111,7 +111,7 @@ const FGunArchetype* UGunGenManagerComponent::GetRandomUnlockedArchetype() const
 	{
 		return nullptr;
 	}
-	const AKRAGameGameModeBase* GameMode = GetGameMode();
+	const AKRAGameGameModeBase* GameMode = AKRAGameGameModeBase::Get(this);
 	const UDifficultyManagerComponent* Difficulty = GameMode ? GameMode->GetDifficultyManager() : nullptr;
 	const UDifficultyDataAsset* DifficultyData = Difficulty ? Difficulty->GetDifficultyDataAsset() : nullptr;
 	if (!DifficultyData)
@@ -183,7 +183,7 @@ TArray<TSubclassOf<UGunModifier>> UGunGenManagerComponent::GetRandomModifiers(in
 
 bool UGunGenManagerComponent::RollGun(const FGunArchetype& Archetype, bool bStarter, FGunRoll& OutRoll) const
 {
-	const AKRAGameGameModeBase* GameMode = GetGameMode();
+	const AKRAGameGameModeBase* GameMode = AKRAGameGameModeBase::Get(this);
 	const UDifficultyManagerComponent* Difficulty = GameMode ? GameMode->GetDifficultyManager() : nullptr;
 	const UDifficultyDataAsset* DifficultyData = Difficulty ? Difficulty->GetDifficultyDataAsset() : nullptr;
 	const UBulletTypesDataAsset* BulletTypes = bStarter ? StarterBulletTypesAsset.Get() : BulletTypesAsset.Get();
@@ -256,10 +256,4 @@ FString UGunGenManagerComponent::MakeGunName(const FGunArchetype& Archetype, con
 		ModifierWords = StandardIssueWords;
 	}
 	return Adjectives + BulletWord + ModifierWords + Archetype.ArchetypeName.ToString();
-}
-
-AKRAGameGameModeBase* UGunGenManagerComponent::GetGameMode() const
-{
-	const UWorld* World = GetWorld();
-	return World ? World->GetAuthGameMode<AKRAGameGameModeBase>() : nullptr;
 }

@@ -70,6 +70,5 @@ public:
 	float GunModifierChanceDecay = 0.5f;
 
 private:
-	AKRAGameGameModeBase* GetGameMode() const;
 	FString MakeGunName(const FGunArchetype& Archetype, const FGunRoll& Roll, const FString& BulletWord) const;
 };

@@ -230,8 +230,7 @@ void AKRAGCharacterBase::BeginPlay()
 
 void AKRAGCharacterBase::GenerateStarterGuns()
 {
-	const UWorld* World = GetWorld();
-	const AKRAGameGameModeBase* GameMode = World ? World->GetAuthGameMode<AKRAGameGameModeBase>() : nullptr;
+	const AKRAGameGameModeBase* GameMode = AKRAGameGameModeBase::Get(this);
 	if (!GameMode)
 	{
 		return;

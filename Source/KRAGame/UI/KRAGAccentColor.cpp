@@ -8,8 +8,7 @@ namespace KRAGAccentColor
 {
 bool Find(const UWidget& Widget, FLinearColor& OutColor)
 {
-	const UWorld* World = Widget.GetWorld();
-	const AKRAGameGameModeBase* GameMode = World ? World->GetAuthGameMode<AKRAGameGameModeBase>() : nullptr;
+	const AKRAGameGameModeBase* GameMode = AKRAGameGameModeBase::Get(&Widget);
 	if (!GameMode)
 	{
 		return false;
