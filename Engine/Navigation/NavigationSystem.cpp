@@ -201,11 +201,6 @@ const FNavAgentProperties& UNavigationSystemV1::GetSupportedAgent() const
 	return NavMesh->GetSettings().Agent;
 }
 
-FVector UNavigationSystemV1::GetDefaultQueryExtent() const
-{
-	return FRecastNavMesh::DefaultQueryExtent;
-}
-
 bool UNavigationSystemV1::ProjectPointToNavigation(const FVector& Point, FNavLocation& OutLocation,
                                                    const FVector& Extent) const
 {

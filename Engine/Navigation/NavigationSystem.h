@@ -37,8 +37,6 @@ public:
 	void OnNavigationBoundsRemoved(ANavMeshBoundsVolume* NavVolume);
 
 	const FNavAgentProperties& GetSupportedAgent() const;
-	// The extent used when a query gives none.
-	FVector GetDefaultQueryExtent() const;
 	bool ProjectPointToNavigation(const FVector& Point, FNavLocation& OutLocation,
 	                              const FVector& Extent = INVALID_NAVEXTENT) const;
 	FPathFindingResult FindPathSync(const FPathFindingQuery& Query) const;

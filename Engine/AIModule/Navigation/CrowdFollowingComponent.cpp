@@ -18,12 +18,6 @@ FCrowdManager* UCrowdFollowingComponent::GetCrowdManager() const
 	return NavSys ? &NavSys->GetCrowdManager() : nullptr;
 }
 
-bool UCrowdFollowingComponent::IsCrowdAgent() const
-{
-	const FCrowdManager* Crowd = GetCrowdManager();
-	return Crowd && Crowd->IsAgentRegistered(this);
-}
-
 void UCrowdFollowingComponent::RegisterWithCrowd()
 {
 	FCrowdManager* Crowd = GetCrowdManager();

@@ -16,7 +16,6 @@ public:
 
 	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 	void EndPlay(EEndPlayReason::Type EndPlayReason) override;
-	bool IsCrowdAgent() const;
 
 	const UObject* GetCrowdAgentObject() const override { return this; }
 	FVector GetCrowdAgentLocation() const override { return GetPawnFeetLocation(); }

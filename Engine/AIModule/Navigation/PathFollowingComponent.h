@@ -42,7 +42,6 @@ struct FPathFollowingResult
 	explicit FPathFollowingResult(EPathFollowingResult::Type InCode) : Code(InCode) {}
 
 	bool IsSuccess() const { return Code == EPathFollowingResult::Success; }
-	bool IsFailure() const { return Code != EPathFollowingResult::Success && Code != EPathFollowingResult::Aborted; }
 	bool IsInterrupted() const { return Code == EPathFollowingResult::Aborted; }
 
 	EPathFollowingResult::Type Code = EPathFollowingResult::Invalid;
@@ -80,7 +79,6 @@ public:
 		return Status == EPathFollowingStatus::Moving ? CurrentRequestId : FAIRequestID();
 	}
 	const FNavPathSharedPtr& GetPath() const { return Path; }
-	int32 GetCurrentPathIndex() const { return MoveSegmentIndex; }
 
 	void OnRegister() override;
 	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;

@@ -74,11 +74,6 @@ void FRecastNavMesh::SetTile(int32 TileX, int32 TileY, FNavMeshTileData Data)
 	}
 }
 
-bool FRecastNavMesh::HasTile(int32 TileX, int32 TileY) const
-{
-	return Impl->Mesh->getTileRefAt(TileX, TileY, 0) != 0;
-}
-
 int32 FRecastNavMesh::GetNumTiles() const
 {
 	const dtNavMesh& Mesh = *Impl->Mesh;

@@ -23,7 +23,6 @@ public:
 	const FNavMeshBuildSettings& GetSettings() const { return Settings; }
 	// Replaces the tile's polygons; empty data takes the tile out.
 	void SetTile(int32 TileX, int32 TileY, FNavMeshTileData Data);
-	bool HasTile(int32 TileX, int32 TileY) const;
 	int32 GetNumTiles() const;
 
 	// The nearest point on the mesh within the extent round Point (the default extent for INVALID_NAVEXTENT).
