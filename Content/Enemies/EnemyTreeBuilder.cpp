@@ -38,6 +38,34 @@ UBTDecorator_Blackboard* MakeStateDecorator(UBehaviorTree& Tree, EEnemyState Sta
 	Decorator->FlowAbortMode = EBTFlowAbortMode::Both;
 	return Decorator;
 }
+
+// Fires an attack's bursts, then strafes.
+void FireBursts(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)
+{
+	Branch.AddChild(NewObject<UTRangedAttack>(&Tree));
+	EnemyTreeBuilder::ChangeState(Tree, Branch, EEnemyState::Strafe);
+}
+
+// Slides sideways to points in sight of the player until the state changes.
+void StrafeInSight(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)
+{
+	UTTankStrafe* Strafe = NewObject<UTTankStrafe>(&Tree);
+	Strafe->DirectionChangeDuration = StrafeChangeDuration;
+	Strafe->AcceptanceRadius = StrafeAcceptanceRadius;
+	Strafe->bRequiresLOS = true;
+	Strafe->StrafeDistance = StrafeDistance;
+	Strafe->StrafeRetryAmount = StrafeRetryAmount;
+	Branch.AddChild(Strafe);
+}
+
+// Spins the turret on the spot, its gun off the player, until the stun wears off.
+void SpinWhileStunned(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)
+{
+	UTTankStun* Stun = NewObject<UTTankStun>(&Tree);
+	Stun->SpinSpeed = StunSpinSpeed;
+	Stun->RandomDeviation = StunSpinDeviation;
+	Branch.AddChild(Stun);
+}
 } // namespace
 
 const FName EnemyTreeBuilder::EnemyStateKeyName(TEXT("EnemyState"));
@@ -85,31 +113,6 @@ void EnemyTreeBuilder::BuildTurretTree(UBehaviorTree& Tree, float HitstopDuratio
 	       {EEnemyState::Attack, FireBursts},
 	       {EEnemyState::Strafe, StrafeInSight},
 	       {EEnemyState::Seek, SeekPlayer}});
-}
-
-void EnemyTreeBuilder::FireBursts(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)
-{
-	Branch.AddChild(NewObject<UTRangedAttack>(&Tree));
-	ChangeState(Tree, Branch, EEnemyState::Strafe);
-}
-
-void EnemyTreeBuilder::StrafeInSight(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)
-{
-	UTTankStrafe* Strafe = NewObject<UTTankStrafe>(&Tree);
-	Strafe->DirectionChangeDuration = StrafeChangeDuration;
-	Strafe->AcceptanceRadius = StrafeAcceptanceRadius;
-	Strafe->bRequiresLOS = true;
-	Strafe->StrafeDistance = StrafeDistance;
-	Strafe->StrafeRetryAmount = StrafeRetryAmount;
-	Branch.AddChild(Strafe);
-}
-
-void EnemyTreeBuilder::SpinWhileStunned(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)
-{
-	UTTankStun* Stun = NewObject<UTTankStun>(&Tree);
-	Stun->SpinSpeed = StunSpinSpeed;
-	Stun->RandomDeviation = StunSpinDeviation;
-	Branch.AddChild(Stun);
 }
 
 void EnemyTreeBuilder::WaitForStateChange(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)

@@ -32,12 +32,6 @@ void Build(UBehaviorTree& Tree, USMonitorBaseEnemy& Monitor, const TArray<FBranc
 // The turret enemies' tree under the ranged monitor.
 void BuildTurretTree(UBehaviorTree& Tree, float HitstopDuration);
 
-// Fires an attack's bursts, then strafes.
-void FireBursts(UBehaviorTree& Tree, UBTComposite_Sequence& Branch);
-// Slides sideways to points in sight of the player until the state changes.
-void StrafeInSight(UBehaviorTree& Tree, UBTComposite_Sequence& Branch);
-// Spins the turret on the spot, its gun off the player, until the stun wears off.
-void SpinWhileStunned(UBehaviorTree& Tree, UBTComposite_Sequence& Branch);
 // A branch that stands still until the state changes.
 void WaitForStateChange(UBehaviorTree& Tree, UBTComposite_Sequence& Branch);
 // Walks to the player, then stands a moment before walking on to wherever the player has gone.
