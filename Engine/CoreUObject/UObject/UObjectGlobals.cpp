@@ -15,8 +15,11 @@ TArray<FObjectInitializer*>& ConstructionStack()
 FName MakeUniqueObjectName(const UClass* Class)
 {
 	static TMap<FName, int32> NextSuffixByClass;
-	int32& Suffix = NextSuffixByClass.FindOrAdd(Class->GetFName());
-	return FName(FString::Printf("%s_%d", *Class->GetName(), Suffix++));
+	const FName ClassName = Class->GetFName();
+	int32& Suffix = NextSuffixByClass.FindOrAdd(ClassName);
+	// A class name that carries a number of its own keeps it, and the object's suffix goes after it.
+	return ClassName.GetNumber() == 0 ? FName(ClassName, ++Suffix)
+	                                  : FName(FString::Printf("%s_%d", *ClassName.ToString(), Suffix++));
 }
 } // namespace
 

@@ -37,6 +37,10 @@ TEST(ObjectModelTest, UnnamedObjectsGetUniqueNames)
 	UTestPart* Second = NewObject<UTestPart>();
 	EXPECT_TRUE(First->GetName().StartsWith("TestPart_"));
 	EXPECT_NE(First->GetFName(), Second->GetFName());
+	// The suffix follows a number the class name carries, so the two classes' objects never share a name.
+	UTestPart_2* Numbered = NewObject<UTestPart_2>();
+	EXPECT_TRUE(Numbered->GetName().StartsWith("TestPart_2_"));
+	EXPECT_NE(Numbered->GetFName(), NewObject<UTestPart_2>()->GetFName());
 }
 
 TEST(ObjectModelTest, SubclassSwapsDefaultSubobjectClass)

@@ -24,6 +24,12 @@ class UTestSpecialPart : public UTestPart
 	DECLARE_CLASS_BODY(UTestSpecialPart, UTestPart)
 };
 
+// A class whose own name ends in a number.
+class UTestPart_2 : public UTestPart
+{
+	DECLARE_CLASS_BODY(UTestPart_2, UTestPart)
+};
+
 // A part as content defines one, registered under its asset path.
 class UTestContentPart : public UTestPart
 {
