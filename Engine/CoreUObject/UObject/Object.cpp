@@ -74,7 +74,7 @@ void UObject::MarkPendingKill()
 		return;
 	}
 	bPendingKill = true;
-	FUObjectArray::Get().NotePendingKill();
+	FUObjectArray::Get().NotePendingKill(InternalIndex);
 }
 
 UObject* UObject::CreateDefaultSubobject(FName SubobjectName, UClass* ReturnType, UClass* ClassToCreate)

@@ -1,6 +1,5 @@
 #include "UObject/UObjectArray.h"
 
-#include "Containers/Set.h"
 #include "UObject/Object.h"
 
 int32 FUObjectArray::Allocate(UObject* Object)
@@ -14,7 +13,9 @@ int32 FUObjectArray::Allocate(UObject* Object)
 	{
 		Index = FreeSlots.Pop();
 	}
-	Slots[Index] = FSlot{Object, NextSerialNumber++};
+	const UObject* Outer = Object->GetOuter();
+	const int32 OuterIndex = Outer ? Outer->GetUniqueID() : INDEX_NONE;
+	Slots[Index] = FSlot{Object, NextSerialNumber++, OuterIndex, GetSerialNumber(OuterIndex), false};
 	++LiveCount;
 	return Index;
 }
@@ -25,7 +26,7 @@ void FUObjectArray::Free(int32 Index)
 	{
 		return;
 	}
-	if (Slots[Index].Object->IsPendingKill())
+	if (Slots[Index].bPendingKill)
 	{
 		--PendingKillCount;
 	}
@@ -39,6 +40,45 @@ int32 FUObjectArray::GetSerialNumber(int32 Index) const
 	return Slots.IsValidIndex(Index) ? Slots[Index].SerialNumber : 0;
 }
 
+void FUObjectArray::NotePendingKill(int32 Index)
+{
+	if (Slots.IsValidIndex(Index) && Slots[Index].Object && !Slots[Index].bPendingKill)
+	{
+		Slots[Index].bPendingKill = true;
+		++PendingKillCount;
+	}
+}
+
+FUObjectArray::EFate FUObjectArray::ResolveFate(int32 Index, TArray<EFate>& Fates, TArray<int32>& Chain) const
+{
+	Chain.Reset();
+	EFate Fate = EFate::Kept;
+	for (int32 Candidate = Index; Candidate != INDEX_NONE;)
+	{
+		if (Fates[Candidate] != EFate::Unknown)
+		{
+			Fate = Fates[Candidate];
+			break;
+		}
+		Chain.Add(Candidate);
+		const FSlot& Slot = Slots[Candidate];
+		if (Slot.bPendingKill)
+		{
+			Fate = EFate::Doomed;
+			break;
+		}
+		// An outer whose slot has since been reused ends the chain.
+		const bool bOuterLives = Slot.OuterIndex != INDEX_NONE && Slots[Slot.OuterIndex].Object &&
+		                         Slots[Slot.OuterIndex].SerialNumber == Slot.OuterSerialNumber;
+		Candidate = bOuterLives ? Slot.OuterIndex : INDEX_NONE;
+	}
+	for (const int32 Visited : Chain)
+	{
+		Fates[Visited] = Fate;
+	}
+	return Fate;
+}
+
 int32 FUObjectArray::CollectGarbage()
 {
 	if (PendingKillCount == 0)
@@ -46,25 +86,15 @@ int32 FUObjectArray::CollectGarbage()
 		return 0;
 	}
 	// An object dies with its outer, so a destroyed actor takes its components and the objects it made along.
-	TSet<const UObject*> DoomedSet;
+	TArray<EFate> Fates;
+	Fates.SetNumZeroed(Slots.Num());
+	TArray<int32> Chain;
 	TArray<UObject*> Doomed;
-	const auto IsDoomed = [&DoomedSet](const UObject* Object)
+	for (int32 Index = 0; Index < Slots.Num(); ++Index)
 	{
-		for (const UObject* Candidate = Object; Candidate; Candidate = Candidate->GetOuter())
+		if (Slots[Index].Object && ResolveFate(Index, Fates, Chain) == EFate::Doomed)
 		{
-			if (Candidate->IsPendingKill() || DoomedSet.Contains(Candidate))
-			{
-				return true;
-			}
-		}
-		return false;
-	};
-	for (const FSlot& Slot : Slots)
-	{
-		if (Slot.Object && IsDoomed(Slot.Object))
-		{
-			DoomedSet.Add(Slot.Object);
-			Doomed.Add(Slot.Object);
+			Doomed.Add(Slots[Index].Object);
 		}
 	}
 	FreeObjects(Doomed);

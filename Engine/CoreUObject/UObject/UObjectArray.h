@@ -32,7 +32,7 @@ public:
 	UObject* GetObjectAt(int32 Index) const { return Slots[Index].Object; }
 	int32 GetLiveCount() const { return LiveCount; }
 	int32 GetPendingKillCount() const { return PendingKillCount; }
-	void NotePendingKill() { ++PendingKillCount; }
+	void NotePendingKill(int32 Index);
 
 	// Frees every pending-kill object and everything inside it; returns how many objects were freed.
 	int32 CollectGarbage();
@@ -40,12 +40,26 @@ public:
 	void FreeAll();
 
 private:
+	// What the collector reads of an object is kept beside it here, so that a collection walks this array alone
+	// instead of every live object's memory.
 	struct FSlot
 	{
 		UObject* Object = nullptr;
 		int32 SerialNumber = 0;
+		int32 OuterIndex = INDEX_NONE;
+		int32 OuterSerialNumber = 0;
+		bool bPendingKill = false;
 	};
 
+	enum class EFate : uint8
+	{
+		Unknown,
+		Kept,
+		Doomed
+	};
+
+	// The slot's fate and that of every outer up its chain whose fate was not yet known.
+	EFate ResolveFate(int32 Index, TArray<EFate>& Fates, TArray<int32>& Chain) const;
 	void FreeObjects(const TArray<UObject*>& Doomed);
 
 	TArray<FSlot> Slots;

@@ -125,6 +125,35 @@ TEST(ObjectModelTest, WeakPointersResolveToNothingAfterDestroy)
 	EXPECT_EQ(TWeakObjectPtr<UTestListener>(Newcomer).Get(), Newcomer);
 }
 
+TEST(ObjectModelTest, CollectorFreesEverythingInsideAPendingKillObjectAtAnyDepth)
+{
+	// Freed slots are reused last-freed first, so the deepest object takes the lowest of these three and the
+	// chain is walked against slot order.
+	for (int32 Count = 0; Count < 3; ++Count)
+	{
+		NewObject<UTestPart>()->MarkPendingKill();
+	}
+	CollectGarbage();
+	UTestPart* Root = NewObject<UTestPart>();
+	UTestPart* Middle = NewObject<UTestPart>(Root);
+	UTestPart* Deepest = NewObject<UTestPart>(Middle);
+	UTestPart* OtherRoot = NewObject<UTestPart>();
+	UTestPart* OtherChild = NewObject<UTestPart>(OtherRoot);
+	const TWeakObjectPtr<UTestPart> Doomed[] = {Root, Middle, Deepest};
+	const TWeakObjectPtr<UTestPart> Kept[] = {OtherRoot, OtherChild};
+
+	Root->MarkPendingKill();
+	EXPECT_EQ(CollectGarbage(), 3);
+	for (const TWeakObjectPtr<UTestPart>& Weak : Doomed)
+	{
+		EXPECT_EQ(Weak.Get(true), nullptr);
+	}
+	for (const TWeakObjectPtr<UTestPart>& Weak : Kept)
+	{
+		EXPECT_NE(Weak.Get(), nullptr);
+	}
+}
+
 TEST(ObjectModelTest, CollectorKeepsObjectsThatAreNotPendingKill)
 {
 	UTestListener* Kept = NewListener(TEXT("Kept"));
