@@ -1,3 +1,4 @@
+#include "Collision/CollisionProfile.h"
 #include "Components/BoxComponent.h"
 #include "Enemies/ActorSpawner.h"
 #include "Enemies/BP_SimpleEnemy.h"
@@ -103,6 +104,9 @@ AActorSpawner* AddKillAllSpawner(FLevelBuilder& Builder, AProcGenRoom& Room, con
 {
 	AActorSpawner* Spawner = Builder.Place<AActorSpawner>(FTransform(Center));
 	Spawner->BoxComponent->SetBoxExtent(FVector(HalfSize.X, HalfSize.Y, 50.0f), false);
+	// The box need only find the player standing in it; the enemies' ground traces would take it for the floor and
+	// tip them over.
+	Spawner->BoxComponent->SetCollisionProfileName(UCollisionProfile::OverlapOnlyPawn_ProfileName);
 	Spawner->CompatibleObjectives = {EProcGenRoomObjective::KillAll};
 	Spawner->RandomActors = {FActorSpawnInfo{ABP_SimpleEnemy::StaticClass(), 5}};
 	Spawner->MinRandomActors = 1;
