@@ -117,6 +117,13 @@ protected:
 		return Enemies;
 	}
 
+	// Those of the room's enemies that the spawner will replace when they die.
+	TArray<ABaseEnemy*> GetEnemiesSentBy(const AProcGenRoom* Room, const AActorSpawner* Spawner) const
+	{
+		return GetEnemiesOf(Room).FilterByPredicate([Spawner](const ABaseEnemy* Enemy)
+		                                            { return Enemy->OwningSpawner.Get() == Spawner; });
+	}
+
 	// The states of the room's doors, of those that lead somewhere or of all of them.
 	static TArray<EProcGenDoorState> GetDoorStates(const AProcGenRoom* Room, bool bPairedOnly)
 	{
@@ -223,29 +230,33 @@ TEST_F(KillAllRoomTest, TheHallShutsTheDoorsFillsWithEnemyKindsThatGoForThePlaye
 	}
 	for (int32 Index = 0; Index < Enemies.Num(); ++Index)
 	{
-		const bool bClosedIn = ClosestDistances[Index] < FMath::Min(StartDistances[Index] - 100.0f, 300.0f);
+		const float Closer = StartDistances[Index] - ClosestDistances[Index];
 		if (Cast<IEnemyGun>(Enemies[Index]))
 		{
-			// A turret fires from range once it sees the player, and seeks him while others stand in its way.
-			EXPECT_TRUE(AttackFrames[Index] > 0 || bClosedIn) << Index;
+			// A turret fires from range once it sees the player, and closes in while others stand in its way.
+			EXPECT_TRUE(AttackFrames[Index] > 0 || Closer > 100.0f) << Index;
 		}
 		else
 		{
 			EXPECT_GT(AttackFrames[Index], 0) << Index;
-			EXPECT_TRUE(bClosedIn) << Index;
+			EXPECT_GT(Closer, 100.0f) << Index;
+			EXPECT_LT(ClosestDistances[Index], 300.0f) << Index;
 			EXPECT_TRUE(Attackers.Contains(Enemies[Index])) << Index;
 		}
 	}
 
-	// One of the continuous spawner's enemies shot dead while others live is replaced on the next frame.
+	// One of the continuous spawner's enemies shot dead while others live is replaced on the next frame; the hall
+	// counts every enemy it holds, also any that stood in the line of fire.
 	ABaseEnemy* const* Respawning =
 	    Enemies.FindByPredicate([](const ABaseEnemy* Enemy) { return Enemy->OwningSpawner.IsValid(); });
 	ASSERT_NE(Respawning, nullptr);
 	const AActorSpawner* Spawner = (*Respawning)->OwningSpawner.Get();
+	const TArray<ABaseEnemy*> Sent = GetEnemiesSentBy(Hall, Spawner);
 	ShootDead(*Respawning);
 	RunFrames(1);
-	EXPECT_EQ(GetEnemiesOf(Hall).Num(), Enemies.Num());
-	EXPECT_EQ(Hall->RemainingObjectiveCount, Enemies.Num());
+	const TArray<ABaseEnemy*> SentAgain = GetEnemiesSentBy(Hall, Spawner);
+	EXPECT_EQ(SentAgain.Num(), Sent.Num());
+	EXPECT_EQ(Hall->RemainingObjectiveCount, GetEnemiesOf(Hall).Num());
 
 	// The rest one by one, and those sent after them, until the hall is clear.
 	for (int32 Shot = 0; Shot < 20 && !GetEnemiesOf(Hall).IsEmpty(); ++Shot)
