@@ -15,9 +15,11 @@ IMPLEMENT_CONTENT_CLASS(ABP_LargeEnemy, "/Game/Enemies/BP_LargeEnemy", "BP_Large
 namespace
 {
 const TCHAR* const LargeTreePath = TEXT("/Game/Enemies/BT_LargeEnemy.BT_LargeEnemy");
+// The slow heavy turret re-aims least often; its long range lets it stop furthest out when it has no sight.
+const EnemyTreeBuilder::FSeekValues LargeSeek{1.5f, 0.5f, 800.0f};
 
 const TAssetRegistration<UBehaviorTree> LargeTree(LargeTreePath, [](UBehaviorTree& Tree)
-                                                  { EnemyTreeBuilder::BuildTurretTree(Tree, 0.15f); });
+                                                  { EnemyTreeBuilder::BuildTurretTree(Tree, 0.15f, LargeSeek); });
 } // namespace
 
 ABP_LargeEnemy::ABP_LargeEnemy()

@@ -21,6 +21,8 @@ IMPLEMENT_CONTENT_CLASS(ABP_MeleeEnemy, "/Game/Enemies/BP_MeleeEnemy", "BP_Melee
 namespace
 {
 const TCHAR* const MeleeTreePath = TEXT("/Game/Enemies/BT_MeleeEnemy.BT_MeleeEnemy");
+// Re-aims twice a second to keep after a dodging player, and drives in well inside its strike range.
+const EnemyTreeBuilder::FSeekValues MeleeSeek{0.5f, 0.2f, 50.0f};
 
 void FillAttack(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)
 {
@@ -45,7 +47,7 @@ const TAssetRegistration<UBehaviorTree>
 	                                      {{EEnemyState::Stunned, EnemyTreeBuilder::WaitForStateChange},
 	                                       {EEnemyState::Damaged, EnemyTreeBuilder::WaitForStateChange},
 	                                       {EEnemyState::Attack, FillAttack},
-	                                       {EEnemyState::Seek, EnemyTreeBuilder::SeekPlayer}});
+	                                       {EEnemyState::Seek, EnemyTreeBuilder::SeekPlayer(MeleeSeek)}});
               });
 } // namespace
 

@@ -14,9 +14,12 @@ IMPLEMENT_CONTENT_CLASS(ABP_RangedEnemy, "/Game/Enemies/BP_RangedEnemy", "BP_Ran
 namespace
 {
 const TCHAR* const RangedTreePath = TEXT("/Game/Enemies/BT_RangedEnemy.BT_RangedEnemy");
+// Its attack stops it as soon as the player is in range and sight; without sight it closes in to well inside its
+// range, so that it fires once the player comes out from cover, and re-aims about once a second.
+const EnemyTreeBuilder::FSeekValues RangedSeek{1.0f, 0.25f, 600.0f};
 
 const TAssetRegistration<UBehaviorTree> RangedTree(RangedTreePath, [](UBehaviorTree& Tree)
-                                                   { EnemyTreeBuilder::BuildTurretTree(Tree, 0.25f); });
+                                                   { EnemyTreeBuilder::BuildTurretTree(Tree, 0.25f, RangedSeek); });
 
 UStaticMesh* LoadMesh(const TCHAR* Path)
 {

@@ -23,10 +23,14 @@ namespace
 {
 const TCHAR* const SpeedTreePath = TEXT("/Game/Enemies/BT_SpeedEnemy.BT_SpeedEnemy");
 constexpr float SpeedHitstop = 0.2f;
+// The fastest kind re-aims most often, or it overshoots a player who has moved; it drives in to half its leap
+// radius, so it always comes near enough to leap.
+const EnemyTreeBuilder::FSeekValues SpeedSeek{0.3f, 0.1f, 150.0f};
 
 // The speed monitor keeps no hit-stop, so the tree stands the enemy still for one and sends it seeking again.
 void FillDamaged(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)
 {
+	EnemyTreeBuilder::StopMoving(Tree, Branch);
 	UBTTask_Wait* Wait = NewObject<UBTTask_Wait>(&Tree);
 	Wait->WaitTime = SpeedHitstop;
 	Branch.AddChild(Wait);
@@ -54,7 +58,7 @@ const TAssetRegistration<UBehaviorTree>
 	                                      {{EEnemyState::Stunned, EnemyTreeBuilder::WaitForStateChange},
 	                                       {EEnemyState::Damaged, FillDamaged},
 	                                       {EEnemyState::Attack, FillAttack},
-	                                       {EEnemyState::Seek, EnemyTreeBuilder::SeekPlayer}});
+	                                       {EEnemyState::Seek, EnemyTreeBuilder::SeekPlayer(SpeedSeek)}});
               });
 } // namespace
 

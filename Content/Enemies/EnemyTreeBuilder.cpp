@@ -10,9 +10,10 @@
 #include "Enemies/AI/SMonitorRangedEnemy.h"
 #include "Enemies/AI/TChangeEnemyState.h"
 #include "Enemies/AI/TRangedAttack.h"
+#include "Enemies/AI/TTankMove.h"
 #include "Enemies/AI/TTankStrafe.h"
 #include "Enemies/AI/TTankStun.h"
-#include "Enemies/BTT_SeekPlayer.h"
+#include "Enemies/BTT_StopMoving.h"
 
 namespace
 {
@@ -103,7 +104,7 @@ void EnemyTreeBuilder::Build(UBehaviorTree& Tree, USMonitorBaseEnemy& Monitor, c
 	Tree.BlackboardAsset = LoadObject<UBlackboardData>(nullptr, TEXT("/Game/Enemies/BB_Enemy.BB_Enemy"));
 }
 
-void EnemyTreeBuilder::BuildTurretTree(UBehaviorTree& Tree, float HitstopDuration)
+void EnemyTreeBuilder::BuildTurretTree(UBehaviorTree& Tree, float HitstopDuration, const FSeekValues& Seek)
 {
 	USMonitorRangedEnemy* Monitor = NewObject<USMonitorRangedEnemy>(&Tree);
 	ConfigureMonitor(*Monitor, MonitorInterval, HitstopDuration);
@@ -112,22 +113,35 @@ void EnemyTreeBuilder::BuildTurretTree(UBehaviorTree& Tree, float HitstopDuratio
 	       {EEnemyState::Damaged, WaitForStateChange},
 	       {EEnemyState::Attack, FireBursts},
 	       {EEnemyState::Strafe, StrafeInSight},
-	       {EEnemyState::Seek, SeekPlayer}});
+	       {EEnemyState::Seek, SeekPlayer(Seek)}});
 }
 
 void EnemyTreeBuilder::WaitForStateChange(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)
 {
+	StopMoving(Tree, Branch);
 	UBTTask_Wait* Wait = NewObject<UBTTask_Wait>(&Tree);
 	Wait->WaitTime = StateWaitTime;
 	Branch.AddChild(Wait);
 }
 
-void EnemyTreeBuilder::SeekPlayer(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)
+void EnemyTreeBuilder::StopMoving(UBehaviorTree& Tree, UBTComposite_Sequence& Branch)
 {
-	Branch.AddChild(NewObject<UBTT_SeekPlayer>(&Tree));
-	UBTTask_Wait* Wait = NewObject<UBTTask_Wait>(&Tree);
-	Wait->WaitTime = SeekPause;
-	Branch.AddChild(Wait);
+	Branch.AddChild(NewObject<UBTT_StopMoving>(&Tree));
+}
+
+EnemyTreeBuilder::FBranchFiller EnemyTreeBuilder::SeekPlayer(const FSeekValues& Values)
+{
+	return [Values](UBehaviorTree& Tree, UBTComposite_Sequence& Branch)
+	{
+		UTTankMove* Move = NewObject<UTTankMove>(&Tree);
+		Move->DirectionChangeDuration = Values.DirectionChangeDuration;
+		Move->RandomDeviation = Values.RandomDeviation;
+		Move->AcceptanceRadius = Values.AcceptanceRadius;
+		Branch.AddChild(Move);
+		UBTTask_Wait* Wait = NewObject<UBTTask_Wait>(&Tree);
+		Wait->WaitTime = SeekPause;
+		Branch.AddChild(Wait);
+	};
 }
 
 void EnemyTreeBuilder::ChangeState(UBehaviorTree& Tree, UBTComposite_Sequence& Branch, EEnemyState State)

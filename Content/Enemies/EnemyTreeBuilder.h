@@ -21,6 +21,14 @@ struct FBranch
 	FBranchFiller Fill;
 };
 
+// How a kind closes in on the player: how often it turns to where the player is now, and how near it drives.
+struct FSeekValues
+{
+	float DirectionChangeDuration;
+	float RandomDeviation;
+	float AcceptanceRadius;
+};
+
 extern const FName EnemyStateKeyName;
 extern const FName DamagedKeyName;
 extern const FName StunTimeKeyName;
@@ -30,12 +38,15 @@ void ConfigureMonitor(USMonitorBaseEnemy& Monitor, float Interval, float Hitstop
 void Build(UBehaviorTree& Tree, USMonitorBaseEnemy& Monitor, const TArray<FBranch>& Branches);
 
 // The turret enemies' tree under the ranged monitor.
-void BuildTurretTree(UBehaviorTree& Tree, float HitstopDuration);
+void BuildTurretTree(UBehaviorTree& Tree, float HitstopDuration, const FSeekValues& Seek);
 
 // A branch that stands still until the state changes.
 void WaitForStateChange(UBehaviorTree& Tree, UBTComposite_Sequence& Branch);
-// Walks to the player, then stands a moment before walking on to wherever the player has gone.
-void SeekPlayer(UBehaviorTree& Tree, UBTComposite_Sequence& Branch);
+// Stops the enemy where it stands.
+void StopMoving(UBehaviorTree& Tree, UBTComposite_Sequence& Branch);
+// Drives towards the player, turning to where the player has gone at the kind's interval, and stands a moment on
+// arrival before driving on.
+FBranchFiller SeekPlayer(const FSeekValues& Values);
 // A task that puts the enemy into State.
 void ChangeState(UBehaviorTree& Tree, UBTComposite_Sequence& Branch, EEnemyState State);
 } // namespace EnemyTreeBuilder
