@@ -1,6 +1,10 @@
+#include "Collision/CollisionProfile.h"
 #include "Components/BoxComponent.h"
 #include "Enemies/ActorSpawner.h"
-#include "Enemies/BP_SimpleEnemy.h"
+#include "Enemies/BP_LargeEnemy.h"
+#include "Enemies/BP_MeleeEnemy.h"
+#include "Enemies/BP_RangedEnemy.h"
+#include "Enemies/BP_SpeedEnemy.h"
 #include "Floors/BP_ProcGenElevatorRoom.h"
 #include "Floors/BP_ProcGenRoom.h"
 #include "Floors/ProcGenDoorOpener.h"
@@ -97,14 +101,22 @@ const FLevelRegistration PressurePlate(TEXT("/Game/Levels/Rooms/PressurePlate"),
 	                                       Plate->AttachToActor(Room, FAttachmentTransformRules::KeepWorldTransform);
                                        });
 
-// A spawner of the kill-all room: a box on the floor of the room, attached to it, that buys simple enemies.
+// A spawner of the kill-all room: a box on the floor of the room, attached to it, that buys the floor's kinds. The
+// runner, which falls to one round, comes cheapest and the large turret dearest, so the first floor buys one or two
+// small enemies a spawner and the large turret comes once the budget has grown. The tank is left out: it has no
+// health, so it could never be killed and the room would stay shut.
 AActorSpawner* AddKillAllSpawner(FLevelBuilder& Builder, AProcGenRoom& Room, const FVector& Center,
                                  const FVector2D& HalfSize)
 {
 	AActorSpawner* Spawner = Builder.Place<AActorSpawner>(FTransform(Center));
 	Spawner->BoxComponent->SetBoxExtent(FVector(HalfSize.X, HalfSize.Y, 50.0f), false);
+	// The box need only find the player standing in it; the enemies' ground traces would take it for the floor and
+	// tip them over.
+	Spawner->BoxComponent->SetCollisionProfileName(UCollisionProfile::OverlapOnlyPawn_ProfileName);
 	Spawner->CompatibleObjectives = {EProcGenRoomObjective::KillAll};
-	Spawner->RandomActors = {FActorSpawnInfo{ABP_SimpleEnemy::StaticClass(), 5}};
+	Spawner->RandomActors = {
+	    FActorSpawnInfo{ABP_SpeedEnemy::StaticClass(), 3}, FActorSpawnInfo{ABP_MeleeEnemy::StaticClass(), 4},
+	    FActorSpawnInfo{ABP_RangedEnemy::StaticClass(), 5}, FActorSpawnInfo{ABP_LargeEnemy::StaticClass(), 10}};
 	Spawner->MinRandomActors = 1;
 	Spawner->MaxRandomActors = 3;
 	Spawner->AttachToActor(&Room, FAttachmentTransformRules::KeepWorldTransform);
@@ -112,8 +124,9 @@ AActorSpawner* AddKillAllSpawner(FLevelBuilder& Builder, AProcGenRoom& Room, con
 }
 
 // A hall whose doors close on the player until every enemy is dead. The near half fills from any door but the far
-// one, with a guard that always comes; the far half fills from every door and sends a fresh enemy, at a random
-// angle, for each one killed until the hall is cleared.
+// one, with a drill as the guard that always comes; the far half fills from every door and, at random angles, sends
+// fresh enemies for four fifths of what those killed cost. Less comes back than was spent, so the stream thins out
+// and the hall can be cleared one kill at a time.
 const FLevelRegistration
     KillAll(TEXT("/Game/Levels/Rooms/KillAll"),
             [](FLevelBuilder& Builder)
@@ -128,12 +141,11 @@ const FLevelRegistration
 	            AActorSpawner* Near = AddKillAllSpawner(
 	                Builder, *Room, FVector(KillAllHallLength * 0.5f - HalfOfHall.X, 0.0f, 100.0f), HalfOfHall);
 	            Near->ExcludedDoors = {FarDoor};
-	            Near->BaseActors = {ABP_SimpleEnemy::StaticClass()};
+	            Near->BaseActors = {ABP_MeleeEnemy::StaticClass()};
 	            AActorSpawner* Far = AddKillAllSpawner(
 	                Builder, *Room, FVector(KillAllHallLength * 0.5f + HalfOfHall.X, 0.0f, 100.0f), HalfOfHall);
 	            Far->bContinuous = true;
-	            Far->RespawnPointMultiplier = 0.5f;
-	            Far->RespawnPointMinimum = 5.0f;
+	            Far->RespawnPointMultiplier = 0.8f;
 	            Far->bRandomlyRotate = true;
             });
 

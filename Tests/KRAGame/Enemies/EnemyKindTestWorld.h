@@ -30,6 +30,12 @@ public:
 // choosing on the enemy blackboard.
 class EnemyKindTestWorld : public EnemyTestWorld
 {
+public:
+	// What an enemy's tree runs on, for tests on any world.
+	static UBehaviorTreeComponent* GetTreeComponent(const APawn& Enemy);
+	static UBlackboardComponent* GetBlackboard(const APawn& Enemy);
+	static uint8 GetState(const APawn& Enemy);
+
 protected:
 	static constexpr float TickStep = 0.5f;
 
@@ -55,7 +61,4 @@ protected:
 
 	APawn* GetPlayer() const;
 	void MovePlayer(const FVector& Location) const;
-	static UBehaviorTreeComponent* GetTreeComponent(const APawn& Enemy);
-	static UBlackboardComponent* GetBlackboard(const APawn& Enemy);
-	static uint8 GetState(const APawn& Enemy);
 };
