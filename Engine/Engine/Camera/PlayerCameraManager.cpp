@@ -30,6 +30,16 @@ AActor* APlayerCameraManager::GetViewTarget() const
 	return PC->GetPawn() ? static_cast<AActor*>(PC->GetPawn()) : PC;
 }
 
+void APlayerCameraManager::UpdateCamera(float)
+{
+	const APawn* Pawn = Cast<const APawn>(GetViewTarget());
+	UCameraComponent* Camera = FindViewTargetCamera();
+	if (Pawn && Camera && Camera->bUsePawnControlRotation && Pawn->GetController())
+	{
+		Camera->SetWorldRotation(Pawn->GetViewRotation());
+	}
+}
+
 void APlayerCameraManager::GetCameraViewPoint(FVector& OutCamLoc, FRotator& OutCamRot) const
 {
 	const AActor* Target = GetViewTarget();
@@ -172,7 +182,7 @@ TArray<UCameraShake*> APlayerCameraManager::GetActiveCameraShakes() const
 	return Shakes;
 }
 
-const UCameraComponent* APlayerCameraManager::FindViewTargetCamera() const
+UCameraComponent* APlayerCameraManager::FindViewTargetCamera() const
 {
 	const AActor* Target = GetViewTarget();
 	TArray<UCameraComponent*> Cameras;

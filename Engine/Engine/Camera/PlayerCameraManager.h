@@ -23,6 +23,9 @@ public:
 	// The set target, else the owner's pawn, else the owner.
 	AActor* GetViewTarget() const;
 	void SetViewTarget(AActor* NewViewTarget) { ViewTarget = NewViewTarget; }
+	// Turns the view target's active camera to the pawn's view rotation when the camera asks for it, so that what
+	// hangs off the camera (the player's guns) points where the player looks.
+	void UpdateCamera(float DeltaTime);
 	// Through the view target's active camera component, else from its eyes.
 	void GetCameraViewPoint(FVector& OutCamLoc, FRotator& OutCamRot) const;
 	FVector GetCameraLocation() const;
@@ -66,7 +69,7 @@ public:
 	float ViewRollMax = 89.9f;
 
 private:
-	const UCameraComponent* FindViewTargetCamera() const;
+	UCameraComponent* FindViewTargetCamera() const;
 
 	TWeakObjectPtr<APlayerController> PCOwner;
 	TWeakObjectPtr<AActor> ViewTarget;

@@ -141,6 +141,10 @@ void APlayerController::PlayerTick(float DeltaTime)
 {
 	TickPlayerInput(DeltaTime, IsPaused());
 	UpdateRotation(DeltaTime);
+	if (PlayerCameraManager)
+	{
+		PlayerCameraManager->UpdateCamera(DeltaTime);
+	}
 	// Look input added after this point, by the pawn's own tick, turns the view at the next update.
 	RotationInput = FRotator::ZeroRotator;
 }

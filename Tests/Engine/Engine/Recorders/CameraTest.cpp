@@ -175,6 +175,21 @@ TEST_F(CameraTest, ViewComesFromTheViewTargetsCamera)
 	EXPECT_EQ(Camera->GetCameraLocation(), Pawn->GetPawnViewLocation());
 }
 
+TEST_F(CameraTest, ACameraOnControlRotationTurnsWithTheViewEachPlayerFrame)
+{
+	ARecorderCameraPawn* Pawn = World->SpawnActor<ARecorderCameraPawn>(ARecorderCameraPawn::StaticClass());
+	Controller->Possess(Pawn);
+	const FRotator View(-30.0f, 90.0f, 0.0f);
+	Controller->SetControlRotation(View);
+	Controller->PlayerTick(1.0f / 60.0f);
+	EXPECT_NEAR(Pawn->Camera->GetComponentRotation().Pitch, 0.0f, 1e-3f)
+	    << "a camera on its own rotation is left alone";
+
+	Pawn->Camera->bUsePawnControlRotation = true;
+	Controller->PlayerTick(1.0f / 60.0f);
+	EXPECT_TRUE(Pawn->Camera->GetForwardVector().Equals(View.Vector(), 1e-4f));
+}
+
 TEST_F(CameraTest, BlendablesAreAddedOnceAndReweighted)
 {
 	ARecorderCameraPawn* Pawn = World->SpawnActor<ARecorderCameraPawn>(ARecorderCameraPawn::StaticClass());
