@@ -54,14 +54,16 @@ bool ACharacter::CanJumpInternal_Implementation() const
 
 bool ACharacter::JumpIsAllowedInternal() const
 {
-	if (!CharacterMovement || !CharacterMovement->CanAttemptJump())
-	{
-		return false;
-	}
+	return CharacterMovement && CharacterMovement->CanAttemptJump() && JumpCountsAllowJump();
+}
+
+bool ACharacter::JumpCountsAllowJump() const
+{
 	if (!bWasJumping || GetJumpMaxHoldTime() <= 0.0f)
 	{
 		// Walking off a ledge used up the first jump.
-		const int32 JumpsUsed = JumpCurrentCount == 0 && CharacterMovement->IsFalling() ? 1 : JumpCurrentCount;
+		const bool bFell = JumpCurrentCount == 0 && CharacterMovement && CharacterMovement->IsFalling();
+		const int32 JumpsUsed = bFell ? 1 : JumpCurrentCount;
 		return JumpsUsed < JumpMaxCount;
 	}
 	// Holding the key keeps the jump going, also the last one allowed.
