@@ -64,7 +64,7 @@ public:
 			const float Y = -1200.0f + 200.0f * static_cast<float>(Index / 9);
 			Enemies.Add(World->SpawnActor<ABaseEnemy>(ChooseClass(Index), FVector(X, Y, 100)));
 		}
-		for (int32 Frame = 0; Frame < 90; ++Frame)
+		for (int32 WarmUpFrame = 0; WarmUpFrame < 90; ++WarmUpFrame)
 		{
 			Step();
 		}
