@@ -1343,12 +1343,6 @@ bool UCharacterMovementComponent::IsValidLandingSpot(const FVector& CapsuleLocat
 	return FloorResult.IsWalkableFloor();
 }
 
-void UCharacterMovementComponent::SetWalkableFloorAngle(float InWalkableFloorAngle)
-{
-	WalkableFloorAngle = FMath::Clamp(InWalkableFloorAngle, 0.0f, 90.0f);
-	WalkableFloorZ = FMath::Cos(FMath::DegreesToRadians(WalkableFloorAngle));
-}
-
 bool UCharacterMovementComponent::CanWalkOffLedges() const
 {
 	return bCanWalkOffLedges && (bCanWalkOffLedgesWhenCrouching || !IsCrouching());
