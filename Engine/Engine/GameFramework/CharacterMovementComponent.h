@@ -254,8 +254,8 @@ protected:
 	                  const FVector& SubLocation);
 
 	// Falling.
-	FVector GetFallingLateralAcceleration(float DeltaTime) const;
-	float BoostAirControl(float DeltaTime, float TickAirControl, const FVector& FallAcceleration) const;
+	FVector GetFallingLateralAcceleration() const;
+	float BoostAirControl(float TickAirControl) const;
 	void ProcessLanded(const FHitResult& Hit, float RemainingTime, int32 Iterations);
 
 	float GetCapsuleRadius() const;
