@@ -46,11 +46,7 @@ class FEnemyRoom : public FBenchWorld
 public:
 	FEnemyRoom(int32 Count, FEnemyClassChooser ChooseClass) : FBenchWorld(TEXT("/Game/Bench/EnemyRoom"))
 	{
-		AddBlock(FVector(0, 0, -50), FVector(RoomHalfSize, RoomHalfSize, 50));
-		AddBlock(FVector(RoomHalfSize, 0, 200), FVector(25, RoomHalfSize, 200));
-		AddBlock(FVector(-RoomHalfSize, 0, 200), FVector(25, RoomHalfSize, 200));
-		AddBlock(FVector(0, RoomHalfSize, 200), FVector(RoomHalfSize, 25, 200));
-		AddBlock(FVector(0, -RoomHalfSize, 200), FVector(RoomHalfSize, 25, 200));
+		AddWalledRoom(RoomHalfSize);
 		AddBlock(FVector(-400, 900, 200), FVector(120, 120, 200));
 		AddBlock(FVector(500, 1000, 200), FVector(80, 200, 200));
 		World->SpawnActor<ANavMeshBoundsVolume>(ANavMeshBoundsVolume::StaticClass(), FVector(0, 0, 150))
