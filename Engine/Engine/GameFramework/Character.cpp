@@ -122,7 +122,8 @@ void ACharacter::ResetJumpState()
 
 void ACharacter::Crouch(bool)
 {
-	if (CharacterMovement && CanCrouch())
+	// Crouched and still waiting for room to stand, the character takes the wish again and stays down.
+	if (CharacterMovement && (bIsCrouched || CanCrouch()))
 	{
 		CharacterMovement->bWantsToCrouch = true;
 	}
