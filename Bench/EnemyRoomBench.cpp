@@ -9,6 +9,7 @@
 #include "Enemies/BP_RangedEnemy.h"
 #include "Enemies/BP_SimpleEnemy.h"
 #include "Enemies/BP_SpeedEnemy.h"
+#include "Framework/HealthComponent.h"
 #include "Framework/KRAGPlayerController.h"
 #include "Guns/BulletBase.h"
 #include "Kismet/GameplayStatics.h"
@@ -53,6 +54,8 @@ public:
 		    ->GetBrushComponent()
 		    ->SetBoxExtent(FVector(RoomHalfSize + 100, RoomHalfSize + 100, 250));
 		Player = World->SpawnActor<ABP_KRAGCharacter>(ABP_KRAGCharacter::StaticClass(), PlayerSpots[0]);
+		// The enemies stop their trees once the player dies, and the fighting kinds would kill it in seconds.
+		Player->GetHealthComponent()->SetInvincible(true);
 		World->SpawnActor<AKRAGPlayerController>(AKRAGPlayerController::StaticClass())->Possess(Player);
 		for (int32 Index = 0; Index < Count; ++Index)
 		{
@@ -76,7 +79,8 @@ public:
 		World->Tick(FrameStep);
 	}
 
-	int32 CountThinking() const
+	// How many enemies still run their trees: all of them, or the frames measured were of a room standing still.
+	void ReportThinking(benchmark::State& State) const
 	{
 		int32 Thinking = 0;
 		for (const ABaseEnemy* Enemy : Enemies)
@@ -84,7 +88,11 @@ public:
 			const AAIController* AI = Cast<AAIController>(Enemy->GetController());
 			Thinking += AI && AI->GetBrainComponent() && AI->GetBrainComponent()->IsRunning() ? 1 : 0;
 		}
-		return Thinking;
+		State.counters["thinking"] = static_cast<double>(Thinking);
+		if (Thinking < Enemies.Num())
+		{
+			State.SkipWithError("enemies stopped running their trees");
+		}
 	}
 
 	inline static const FVector PlayerSpots[] = {FVector(-1100, 1100, 100), FVector(1100, -1100, 100)};
@@ -101,7 +109,7 @@ void EnemyRoomFrame(benchmark::State& State)
 	{
 		Room.Step();
 	}
-	State.counters["thinking"] = static_cast<double>(Room.CountThinking());
+	Room.ReportThinking(State);
 	State.SetComplexityN(State.range(0));
 }
 BENCHMARK(EnemyRoomFrame)->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Complexity()->Unit(benchmark::kMillisecond);
@@ -117,7 +125,7 @@ void MixedEnemyRoomFrame(benchmark::State& State)
 	}
 	TArray<AActor*> Bullets;
 	UGameplayStatics::GetAllActorsOfClass(Room.World, ABulletBase::StaticClass(), Bullets);
-	State.counters["thinking"] = static_cast<double>(Room.CountThinking());
+	Room.ReportThinking(State);
 	State.counters["bullets"] = static_cast<double>(Bullets.Num());
 	State.SetComplexityN(State.range(0));
 }
