@@ -34,6 +34,16 @@ public:
 		World->SpawnActor<ABP_Wall>(ABP_Wall::StaticClass(), Center)->GetWall()->SetBoxExtent(Extent);
 	}
 
+	// A square floor round the origin, HalfSize to each side, walled in 4 m high.
+	void AddWalledRoom(float HalfSize) const
+	{
+		AddBlock(FVector(0, 0, -50), FVector(HalfSize, HalfSize, 50));
+		AddBlock(FVector(HalfSize, 0, 200), FVector(25, HalfSize, 200));
+		AddBlock(FVector(-HalfSize, 0, 200), FVector(25, HalfSize, 200));
+		AddBlock(FVector(0, HalfSize, 200), FVector(HalfSize, 25, 200));
+		AddBlock(FVector(0, -HalfSize, 200), FVector(HalfSize, 25, 200));
+	}
+
 	UGameInstance* GameInstance = nullptr;
 	UWorld* World = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "Enemies/BP_RangedEnemy.h"
 #include "Enemies/BP_SimpleEnemy.h"
 #include "Enemies/BP_SpeedEnemy.h"
+#include "Framework/HealthComponent.h"
 #include "Framework/KRAGPlayerController.h"
 #include "Guns/BulletBase.h"
 #include "Kismet/GameplayStatics.h"
@@ -46,17 +47,15 @@ class FEnemyRoom : public FBenchWorld
 public:
 	FEnemyRoom(int32 Count, FEnemyClassChooser ChooseClass) : FBenchWorld(TEXT("/Game/Bench/EnemyRoom"))
 	{
-		AddBlock(FVector(0, 0, -50), FVector(RoomHalfSize, RoomHalfSize, 50));
-		AddBlock(FVector(RoomHalfSize, 0, 200), FVector(25, RoomHalfSize, 200));
-		AddBlock(FVector(-RoomHalfSize, 0, 200), FVector(25, RoomHalfSize, 200));
-		AddBlock(FVector(0, RoomHalfSize, 200), FVector(RoomHalfSize, 25, 200));
-		AddBlock(FVector(0, -RoomHalfSize, 200), FVector(RoomHalfSize, 25, 200));
+		AddWalledRoom(RoomHalfSize);
 		AddBlock(FVector(-400, 900, 200), FVector(120, 120, 200));
 		AddBlock(FVector(500, 1000, 200), FVector(80, 200, 200));
 		World->SpawnActor<ANavMeshBoundsVolume>(ANavMeshBoundsVolume::StaticClass(), FVector(0, 0, 150))
 		    ->GetBrushComponent()
 		    ->SetBoxExtent(FVector(RoomHalfSize + 100, RoomHalfSize + 100, 250));
 		Player = World->SpawnActor<ABP_KRAGCharacter>(ABP_KRAGCharacter::StaticClass(), PlayerSpots[0]);
+		// The enemies stop their trees once the player dies, and the fighting kinds would kill it in seconds.
+		Player->GetHealthComponent()->SetInvincible(true);
 		World->SpawnActor<AKRAGPlayerController>(AKRAGPlayerController::StaticClass())->Possess(Player);
 		for (int32 Index = 0; Index < Count; ++Index)
 		{
@@ -64,7 +63,7 @@ public:
 			const float Y = -1200.0f + 200.0f * static_cast<float>(Index / 9);
 			Enemies.Add(World->SpawnActor<ABaseEnemy>(ChooseClass(Index), FVector(X, Y, 100)));
 		}
-		for (int32 Frame = 0; Frame < 90; ++Frame)
+		for (int32 WarmUpFrame = 0; WarmUpFrame < 90; ++WarmUpFrame)
 		{
 			Step();
 		}
@@ -80,7 +79,8 @@ public:
 		World->Tick(FrameStep);
 	}
 
-	int32 CountThinking() const
+	// How many enemies still run their trees: all of them, or the frames measured were of a room standing still.
+	void ReportThinking(benchmark::State& State) const
 	{
 		int32 Thinking = 0;
 		for (const ABaseEnemy* Enemy : Enemies)
@@ -88,7 +88,11 @@ public:
 			const AAIController* AI = Cast<AAIController>(Enemy->GetController());
 			Thinking += AI && AI->GetBrainComponent() && AI->GetBrainComponent()->IsRunning() ? 1 : 0;
 		}
-		return Thinking;
+		State.counters["thinking"] = static_cast<double>(Thinking);
+		if (Thinking < Enemies.Num())
+		{
+			State.SkipWithError("enemies stopped running their trees");
+		}
 	}
 
 	inline static const FVector PlayerSpots[] = {FVector(-1100, 1100, 100), FVector(1100, -1100, 100)};
@@ -105,7 +109,7 @@ void EnemyRoomFrame(benchmark::State& State)
 	{
 		Room.Step();
 	}
-	State.counters["thinking"] = static_cast<double>(Room.CountThinking());
+	Room.ReportThinking(State);
 	State.SetComplexityN(State.range(0));
 }
 BENCHMARK(EnemyRoomFrame)->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Complexity()->Unit(benchmark::kMillisecond);
@@ -121,7 +125,7 @@ void MixedEnemyRoomFrame(benchmark::State& State)
 	}
 	TArray<AActor*> Bullets;
 	UGameplayStatics::GetAllActorsOfClass(Room.World, ABulletBase::StaticClass(), Bullets);
-	State.counters["thinking"] = static_cast<double>(Room.CountThinking());
+	Room.ReportThinking(State);
 	State.counters["bullets"] = static_cast<double>(Bullets.Num());
 	State.SetComplexityN(State.range(0));
 }

@@ -13,11 +13,7 @@ public:
 
 	explicit FNavigationBenchRoom(const TCHAR* PackageName) : FBenchWorld(PackageName)
 	{
-		AddBlock(FVector(0, 0, -50), FVector(RoomHalfSize, RoomHalfSize, 50));
-		AddBlock(FVector(RoomHalfSize, 0, 200), FVector(25, RoomHalfSize, 200));
-		AddBlock(FVector(-RoomHalfSize, 0, 200), FVector(25, RoomHalfSize, 200));
-		AddBlock(FVector(0, RoomHalfSize, 200), FVector(RoomHalfSize, 25, 200));
-		AddBlock(FVector(0, -RoomHalfSize, 200), FVector(RoomHalfSize, 25, 200));
+		AddWalledRoom(RoomHalfSize);
 		AddBlock(FVector(0, 0, 300), FVector(150, 150, 300));
 		Bounds = World->SpawnActor<ANavMeshBoundsVolume>(ANavMeshBoundsVolume::StaticClass(), FVector(0, 0, 150));
 		Bounds->GetBrushComponent()->SetBoxExtent(FVector(RoomHalfSize + 100, RoomHalfSize + 100, 250));

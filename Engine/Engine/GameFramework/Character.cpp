@@ -54,14 +54,16 @@ bool ACharacter::CanJumpInternal_Implementation() const
 
 bool ACharacter::JumpIsAllowedInternal() const
 {
-	if (!CharacterMovement || !CharacterMovement->CanAttemptJump())
-	{
-		return false;
-	}
+	return CharacterMovement && CharacterMovement->CanAttemptJump() && JumpCountsAllowJump();
+}
+
+bool ACharacter::JumpCountsAllowJump() const
+{
 	if (!bWasJumping || GetJumpMaxHoldTime() <= 0.0f)
 	{
 		// Walking off a ledge used up the first jump.
-		const int32 JumpsUsed = JumpCurrentCount == 0 && CharacterMovement->IsFalling() ? 1 : JumpCurrentCount;
+		const bool bFell = JumpCurrentCount == 0 && CharacterMovement && CharacterMovement->IsFalling();
+		const int32 JumpsUsed = bFell ? 1 : JumpCurrentCount;
 		return JumpsUsed < JumpMaxCount;
 	}
 	// Holding the key keeps the jump going, also the last one allowed.
@@ -120,7 +122,8 @@ void ACharacter::ResetJumpState()
 
 void ACharacter::Crouch(bool)
 {
-	if (CharacterMovement && CanCrouch())
+	// Crouched and still waiting for room to stand, the character takes the wish again and stays down.
+	if (CharacterMovement && (bIsCrouched || CanCrouch()))
 	{
 		CharacterMovement->bWantsToCrouch = true;
 	}

@@ -30,10 +30,12 @@ public:
 	// Jumping.
 	virtual void Jump();
 	virtual void StopJumping();
-	bool CanJump() const { return CanJumpInternal(); }
-	bool CanJumpInternal() const { return CanJumpInternal_Implementation(); }
+	bool CanJump() const { return CanJumpInternal_Implementation(); }
 	virtual float GetJumpMaxHoldTime() const { return JumpMaxHoldTime; }
 	bool IsJumpProvidingForce() const;
+	// The counts' part of CanJump: a jump is left (a fall used the first), or the one going on is kept while its
+	// key is held.
+	bool JumpCountsAllowJump() const;
 	// The movement's part of a tick: start or keep a jump the key asks for, then count the time it was held.
 	void CheckJumpInput(float DeltaTime);
 	void ClearJumpInput(float DeltaTime);

@@ -1088,18 +1088,18 @@ void UCharacterMovementComponent::AdjustFloorHeight()
 
 // Falling.
 
-FVector UCharacterMovementComponent::GetFallingLateralAcceleration(float DeltaTime) const
+FVector UCharacterMovementComponent::GetFallingLateralAcceleration() const
 {
 	FVector FallAcceleration(Acceleration.X, Acceleration.Y, 0.0f);
 	if (FallAcceleration.SizeSquared2D() > 0.0f)
 	{
-		const float TickAirControl = BoostAirControl(DeltaTime, AirControl, FallAcceleration);
+		const float TickAirControl = BoostAirControl(AirControl);
 		FallAcceleration = (FallAcceleration * TickAirControl).GetClampedToMaxSize(GetMaxAcceleration());
 	}
 	return FallAcceleration;
 }
 
-float UCharacterMovementComponent::BoostAirControl(float, float TickAirControl, const FVector&) const
+float UCharacterMovementComponent::BoostAirControl(float TickAirControl) const
 {
 	// Nearly still in the air, the character steers more easily, as when leaving a jump straight up.
 	if (TickAirControl != 0.0f && Velocity.SizeSquared2D() < FMath::Square(AirControlBoostVelocityThreshold))
@@ -1115,7 +1115,7 @@ void UCharacterMovementComponent::PhysFalling(float DeltaTime, int32 Iterations)
 	{
 		return;
 	}
-	const FVector FallAcceleration = GetFallingLateralAcceleration(DeltaTime);
+	const FVector FallAcceleration = GetFallingLateralAcceleration();
 	float RemainingTime = DeltaTime;
 	while (RemainingTime >= MIN_TICK_TIME && Iterations < MaxSimulationIterations)
 	{
@@ -1341,12 +1341,6 @@ bool UCharacterMovementComponent::IsValidLandingSpot(const FVector& CapsuleLocat
 	FFindFloorResult FloorResult;
 	FindFloor(CapsuleLocation, FloorResult);
 	return FloorResult.IsWalkableFloor();
-}
-
-void UCharacterMovementComponent::SetWalkableFloorAngle(float InWalkableFloorAngle)
-{
-	WalkableFloorAngle = FMath::Clamp(InWalkableFloorAngle, 0.0f, 90.0f);
-	WalkableFloorZ = FMath::Cos(FMath::DegreesToRadians(WalkableFloorAngle));
 }
 
 bool UCharacterMovementComponent::CanWalkOffLedges() const

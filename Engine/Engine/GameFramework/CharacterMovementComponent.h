@@ -143,9 +143,7 @@ public:
 	bool IsValidLandingSpot(const FVector& CapsuleLocation, const FHitResult& Hit) const;
 	bool IsWithinEdgeTolerance(const FVector& CapsuleLocation, const FVector& TestImpactPoint,
 	                           float CapsuleRadius) const;
-	void SetWalkableFloorAngle(float InWalkableFloorAngle);
 	float GetWalkableFloorAngle() const { return WalkableFloorAngle; }
-	float GetWalkableFloorZ() const { return WalkableFloorZ; }
 	bool CanWalkOffLedges() const;
 
 	// Tuning.
@@ -256,8 +254,8 @@ protected:
 	                  const FVector& SubLocation);
 
 	// Falling.
-	FVector GetFallingLateralAcceleration(float DeltaTime) const;
-	float BoostAirControl(float DeltaTime, float TickAirControl, const FVector& FallAcceleration) const;
+	FVector GetFallingLateralAcceleration() const;
+	float BoostAirControl(float TickAirControl) const;
 	void ProcessLanded(const FHitResult& Hit, float RemainingTime, int32 Iterations);
 
 	float GetCapsuleRadius() const;
@@ -273,6 +271,7 @@ private:
 
 	UPROPERTY(EditAnywhere)
 	float WalkableFloorAngle = 44.765f;
+	// The cosine of WalkableFloorAngle, so that the floor tests compare normals without a cosine each.
 	UPROPERTY(EditAnywhere)
 	float WalkableFloorZ = 0.71f;
 	FVector PendingImpulseToApply = FVector::ZeroVector;

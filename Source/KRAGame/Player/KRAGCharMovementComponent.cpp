@@ -115,18 +115,7 @@ bool UKRAGCharMovementComponent::CanAttemptJump() const
 		return true;
 	}
 	const AKRAGCharacterBase* Owner = Cast<AKRAGCharacterBase>(GetOwner());
-	if (!Owner)
-	{
-		return false;
-	}
-	if (!Owner->bWasJumping || Owner->GetJumpMaxHoldTime() <= 0.0f)
-	{
-		// A fall counts as the first jump.
-		return FMath::Max(Owner->JumpCurrentCount, 1) < Owner->JumpMaxCount;
-	}
-	const bool bKeyHeld = Owner->bPressedJump && Owner->JumpKeyHoldTime < Owner->GetJumpMaxHoldTime();
-	return bKeyHeld && (Owner->JumpCurrentCount < Owner->JumpMaxCount ||
-	                    (Owner->bWasJumping && Owner->JumpCurrentCount == Owner->JumpMaxCount));
+	return Owner && Owner->JumpCountsAllowJump();
 }
 
 bool UKRAGCharMovementComponent::DoJump(bool bReplayingMoves)

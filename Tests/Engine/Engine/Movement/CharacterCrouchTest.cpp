@@ -84,6 +84,31 @@ TEST(CharacterCrouchTest, StandsUpOnlyWhereTheWholeCapsuleFits)
 	EXPECT_NEAR(FCharacterTestWorld::BaseZ(Character), 2.15f, 0.3f);
 }
 
+TEST(CharacterCrouchTest, AskedToCrouchAgainWhileWaitingToStandItStaysDownOutFromUnderTheCeiling)
+{
+	FCharacterTestWorld TestWorld;
+	TestWorld.AddFloor();
+	TestWorld.AddBlock(FVector(-500, -500, 120), FVector(200, 500, 200));
+	ATestCharacter* Character = SpawnCrouchingCharacter(TestWorld, FVector(300, 0, 0));
+	Character->Crouch();
+	TestWorld.StepFrames(1);
+	TestWorld.Walk(Character, FVector(-1, 0, 0), 60);
+	ASSERT_LT(Character->GetActorLocation().X, 100.0f);
+	ASSERT_TRUE(Character->IsCrouched());
+	Character->UnCrouch();
+	TestWorld.StepFrames(2);
+	ASSERT_TRUE(Character->IsCrouched());
+
+	// The stand-up still waiting for room is called off: the last wish was to crouch.
+	Character->Crouch();
+	EXPECT_TRUE(Character->GetCharacterMovement()->bWantsToCrouch);
+	TestWorld.Walk(Character, FVector(1, 0, 0), 90);
+	ASSERT_GT(Character->GetActorLocation().X, 200.0f + 34.0f);
+	EXPECT_TRUE(Character->IsCrouched());
+	EXPECT_EQ(Character->GetCapsuleComponent()->GetUnscaledCapsuleHalfHeight(),
+	          Character->GetCharacterMovement()->CrouchedHalfHeight);
+}
+
 TEST(CharacterCrouchTest, CrouchIsRefusedWhereTheCharacterCannotCrouch)
 {
 	const struct
