@@ -357,12 +357,21 @@ TArray<UActorComponent*> AActor::GetComponentsByTag(UClass* ComponentClass, FNam
 
 void AActor::AddOwnedComponent(UActorComponent* Component)
 {
-	OwnedComponents.AddUnique(Component);
+	if (OwnedComponents.Contains(Component))
+	{
+		return;
+	}
+	OwnedComponents.Add(Component);
+	if (Component->PrimaryComponentTick.bCanEverTick)
+	{
+		TickableComponents.Add(Component);
+	}
 }
 
 void AActor::RemoveOwnedComponent(UActorComponent* Component)
 {
 	OwnedComponents.Remove(Component);
+	TickableComponents.Remove(Component);
 	if (RootComponent.Get() == Component)
 	{
 		RootComponent = nullptr;
@@ -500,6 +509,16 @@ void AActor::DispatchBeginPlay()
 		SetLifeSpan(InitialLifeSpan);
 	}
 	BeginPlay();
+	UWorld* World = GetWorld();
+	if (World && CanEverTickAnything())
+	{
+		World->AddTicker(this);
+	}
+}
+
+bool AActor::CanEverTickAnything() const
+{
+	return PrimaryActorTick.bCanEverTick || !TickableComponents.IsEmpty();
 }
 
 void AActor::RouteEndPlay(EEndPlayReason::Type EndPlayReason)
@@ -517,18 +536,13 @@ void AActor::RunTick(float DeltaSeconds, ELevelTick TickType)
 		return;
 	}
 	const float ScaledDelta = DeltaSeconds * CustomTimeDilation;
-	// Components made or removed while ticking do not change who ticks this frame; only those that can tick are
-	// noted, most actors having few.
+	// Components made or removed while ticking do not change who ticks this frame; most actors have few.
 	constexpr int32 NumInline = 8;
 	UActorComponent* InlineTickers[NumInline];
 	TArray<UActorComponent*> MoreTickers;
 	int32 NumTickers = 0;
-	for (UActorComponent* Component : OwnedComponents)
+	for (UActorComponent* Component : TickableComponents)
 	{
-		if (!Component->PrimaryComponentTick.bCanEverTick)
-		{
-			continue;
-		}
 		if (NumTickers < NumInline)
 		{
 			InlineTickers[NumTickers] = Component;
@@ -579,6 +593,10 @@ void AActor::MarkActorAndComponentsPendingKill()
 	for (UActorComponent* Component : OwnedComponents)
 	{
 		Component->MarkPendingKill();
+	}
+	if (ULevel* Level = GetLevel())
+	{
+		Level->ReleaseActor(this);
 	}
 	MarkPendingKill();
 }
