@@ -89,14 +89,22 @@ void ULevel::RunTickPass(int32 Pass, float DeltaSeconds, ELevelTick TickType, TA
 	TArray<FEntry>& Entries = TickPasses[Pass];
 	const bool bTicks = Pass < NumTickPasses - 1;
 	const bool bPaused = TickType == LEVELTICK_PauseTick;
-	constexpr int32 FetchAhead = 4;
+	// Actors and their components lie all over memory: the next few are fetched while one ticks.
+	constexpr int32 FetchActorAhead = 6;
+	constexpr int32 FetchComponentAhead = 3;
 	const int32 Num = Entries.Num();
 	int32 NumKept = 0;
 	for (int32 Index = 0; Index < Num; ++Index)
 	{
-		if (Index + FetchAhead < Num)
+		if (Index + FetchActorAhead < Num)
 		{
-			__builtin_prefetch(Entries[Index + FetchAhead].Actor);
+			__builtin_prefetch(Entries[Index + FetchActorAhead].Actor);
+		}
+		const AActor* Ahead =
+		    Index + FetchComponentAhead < Num ? Entries[Index + FetchComponentAhead].Resolve() : nullptr;
+		if (Ahead && Ahead->FirstTickable)
+		{
+			__builtin_prefetch(Ahead->FirstTickable);
 		}
 		const FEntry Entry = Entries[Index];
 		AActor* Actor = Entry.Resolve();

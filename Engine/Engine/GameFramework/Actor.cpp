@@ -362,16 +362,32 @@ void AActor::AddOwnedComponent(UActorComponent* Component)
 		return;
 	}
 	OwnedComponents.Add(Component);
-	if (Component->PrimaryComponentTick.bCanEverTick)
+	if (!Component->PrimaryComponentTick.bCanEverTick)
 	{
-		TickableComponents.Add(Component);
+		return;
+	}
+	if (FirstTickable)
+	{
+		MoreTickables.Add(Component);
+	}
+	else
+	{
+		FirstTickable = Component;
 	}
 }
 
 void AActor::RemoveOwnedComponent(UActorComponent* Component)
 {
 	OwnedComponents.Remove(Component);
-	TickableComponents.Remove(Component);
+	if (FirstTickable == Component)
+	{
+		FirstTickable = MoreTickables.IsEmpty() ? nullptr : MoreTickables[0];
+		MoreTickables.RemoveAt(0, MoreTickables.IsEmpty() ? 0 : 1);
+	}
+	else
+	{
+		MoreTickables.Remove(Component);
+	}
 	if (RootComponent.Get() == Component)
 	{
 		RootComponent = nullptr;
@@ -518,7 +534,7 @@ void AActor::DispatchBeginPlay()
 
 bool AActor::CanEverTickAnything() const
 {
-	return PrimaryActorTick.bCanEverTick || !TickableComponents.IsEmpty();
+	return PrimaryActorTick.bCanEverTick || FirstTickable;
 }
 
 void AActor::RouteEndPlay(EEndPlayReason::Type EndPlayReason)
@@ -538,10 +554,10 @@ void AActor::RunTick(float DeltaSeconds, ELevelTick TickType)
 	const float ScaledDelta = DeltaSeconds * CustomTimeDilation;
 	// Components made or removed while ticking do not change who ticks this frame; most actors have few.
 	constexpr int32 NumInline = 8;
-	UActorComponent* InlineTickers[NumInline];
+	UActorComponent* InlineTickers[NumInline] = {FirstTickable};
 	TArray<UActorComponent*> MoreTickers;
-	int32 NumTickers = 0;
-	for (UActorComponent* Component : TickableComponents)
+	int32 NumTickers = FirstTickable ? 1 : 0;
+	for (UActorComponent* Component : MoreTickables)
 	{
 		if (NumTickers < NumInline)
 		{

@@ -184,8 +184,10 @@ private:
 	bool bActorHasBegunPlay = false;
 	bool bActorIsBeingDestroyed = false;
 	bool bInTickPass = false;
-	// The owned components that can tick, in creation order.
-	TArray<UActorComponent*> TickableComponents;
+	// The owned components that can tick, in creation order. The first is held in the actor itself: most actors
+	// have one at most, and its tick then needs no other block of memory to find it.
+	UActorComponent* FirstTickable = nullptr;
+	TArray<UActorComponent*> MoreTickables;
 	// The actor's place in its level's list.
 	uint64 LevelOrder = 0;
 
