@@ -1,5 +1,6 @@
 #include "Components/ActorComponent.h"
 
+#include "Engine/World.h"
 #include "GameFramework/Actor.h"
 
 IMPLEMENT_CLASS(UActorComponent, "/Script/Engine")
@@ -90,6 +91,13 @@ void UActorComponent::BeginPlay()
 {
 	bHasBegunPlay = true;
 	PrimaryComponentTick.Start();
+	// A ticking component added to an actor that plays may be the first thing of it that ticks.
+	AActor* Owner = GetOwner();
+	UWorld* World = Owner && PrimaryComponentTick.bCanEverTick && Owner->HasActorBegunPlay() ? GetWorld() : nullptr;
+	if (World)
+	{
+		World->AddTicker(Owner);
+	}
 }
 
 void UActorComponent::EndPlay(EEndPlayReason::Type)

@@ -47,15 +47,18 @@ public:
 	// Runs the component's part of the owner's frame, honouring its tick interval.
 	void RunTick(float DeltaSeconds, ELevelTick TickType);
 
+	// What a frame's tick reads comes first, to share as few cache lines as can be.
 	FActorComponentTickFunction PrimaryComponentTick;
-	TArray<FName> ComponentTags;
-	bool bAutoActivate = true;
-	bool bWantsInitializeComponent = false;
 
 private:
-	AActor* Owner = nullptr;
 	bool bRegistered = false;
 	bool bHasBegunPlay = false;
 	bool bIsActive = false;
 	bool bIsBeingDestroyed = false;
+	AActor* Owner = nullptr;
+
+public:
+	TArray<FName> ComponentTags;
+	bool bAutoActivate = true;
+	bool bWantsInitializeComponent = false;
 };

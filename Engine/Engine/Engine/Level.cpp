@@ -2,6 +2,9 @@
 
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/Controller.h"
+
+#include <algorithm>
 
 IMPLEMENT_CLASS(ULevel, "/Script/Engine")
 
@@ -10,19 +13,40 @@ UWorld* ULevel::GetWorld() const
 	return GetTypedOuter<UWorld>();
 }
 
+void ULevel::AddActor(AActor* Actor)
+{
+	Actor->LevelOrder = NextOrder++;
+	Actors.Add(FEntry{Actor, FWeakObjectPtr(Actor), Actor->LevelOrder});
+}
+
 void ULevel::RemoveActor(AActor* Actor)
 {
-	Actors.RemoveAll([Actor](const TObjectPtr<AActor>& Entry) { return Entry.Get() == Actor; });
+	const int32 Index = FindEntry(Actors, *Actor);
+	if (Index != INDEX_NONE)
+	{
+		NumReleased -= Actors[Index].IsCleared() ? 1 : 0;
+		Actors.RemoveAt(Index);
+	}
+}
+
+void ULevel::ReleaseActor(AActor* Actor)
+{
+	const int32 Index = FindEntry(Actors, *Actor);
+	if (Index != INDEX_NONE && !Actors[Index].IsCleared())
+	{
+		Actors[Index].Handle.Reset();
+		++NumReleased;
+	}
 }
 
 TArray<AActor*> ULevel::GetActors() const
 {
 	TArray<AActor*> Live;
-	for (const TObjectPtr<AActor>& Actor : Actors)
+	for (const FEntry& Entry : Actors)
 	{
-		if (Actor)
+		if (AActor* Actor = Entry.Resolve())
 		{
-			Live.Add(Actor.Get());
+			Live.Add(Actor);
 		}
 	}
 	return Live;
@@ -30,10 +54,131 @@ TArray<AActor*> ULevel::GetActors() const
 
 bool ULevel::ContainsActor(const AActor* Actor) const
 {
-	return Actors.ContainsByPredicate([Actor](const TObjectPtr<AActor>& Entry) { return Entry.Get() == Actor; });
+	if (!Actor)
+	{
+		return false;
+	}
+	const int32 Index = FindEntry(Actors, *Actor);
+	return Index != INDEX_NONE && Actors[Index].Resolve() == Actor;
 }
 
 void ULevel::CompactActors()
 {
-	Actors.RemoveAll([](const TObjectPtr<AActor>& Entry) { return !Entry; });
+	if (NumReleased == 0)
+	{
+		return;
+	}
+	Actors.RemoveAll([](const FEntry& Entry) { return Entry.IsCleared(); });
+	NumReleased = 0;
+}
+
+void ULevel::AddTicker(AActor* Actor)
+{
+	if (Actor->bInTickPass)
+	{
+		return;
+	}
+	Actor->bInTickPass = true;
+	InsertInOrder(TickPasses[GetTickPass(*Actor)], FEntry{Actor, FWeakObjectPtr(Actor), Actor->LevelOrder});
+}
+
+void ULevel::RunTickPass(int32 Pass, float DeltaSeconds, ELevelTick TickType, TArray<AActor*>& OutRefiled)
+{
+	// Nothing is filed in a pass while the frame's ticks run, so the entries stay put; those that leave are
+	// squeezed out in the same walk.
+	TArray<FEntry>& Entries = TickPasses[Pass];
+	const bool bTicks = Pass < NumTickPasses - 1;
+	const bool bPaused = TickType == LEVELTICK_PauseTick;
+	// Actors and their components lie all over memory: the next few are fetched while one ticks.
+	constexpr int32 FetchActorAhead = 6;
+	constexpr int32 FetchComponentAhead = 3;
+	const int32 Num = Entries.Num();
+	int32 NumKept = 0;
+	for (int32 Index = 0; Index < Num; ++Index)
+	{
+		if (Index + FetchActorAhead < Num)
+		{
+			__builtin_prefetch(Entries[Index + FetchActorAhead].Actor);
+		}
+		const AActor* Ahead =
+		    Index + FetchComponentAhead < Num ? Entries[Index + FetchComponentAhead].Resolve() : nullptr;
+		if (Ahead && Ahead->FirstTickable)
+		{
+			__builtin_prefetch(Ahead->FirstTickable);
+		}
+		const FEntry Entry = Entries[Index];
+		AActor* Actor = Entry.Resolve();
+		if (!Actor || !Actor->HasActorBegunPlay() || Actor->IsActorBeingDestroyed())
+		{
+			if (Actor)
+			{
+				Actor->bInTickPass = false;
+			}
+			continue;
+		}
+		if (bTicks && (!bPaused || Actor->PrimaryActorTick.bTickEvenWhenPaused))
+		{
+			Actor->RunTick(DeltaSeconds, TickType);
+		}
+		// A changed group is noticed once the actor has ticked and takes effect from the next frame.
+		if (IsInTickPass(*Actor, Pass))
+		{
+			Entries[NumKept++] = Entry;
+		}
+		else
+		{
+			Actor->bInTickPass = false;
+			OutRefiled.Add(Actor);
+		}
+	}
+	Entries.SetNum(NumKept);
+}
+
+int32 ULevel::GetTickPass(const AActor& Actor)
+{
+	const int32 Group = Actor.PrimaryActorTick.TickGroup;
+	if (Group < TG_PrePhysics || Group > TG_PostUpdateWork)
+	{
+		return NumTickPasses - 1;
+	}
+	// A controller ticks before the pawn it drives.
+	return (Group - TG_PrePhysics) * 2 + (Actor.IsA<AController>() ? 0 : 1);
+}
+
+bool ULevel::IsInTickPass(const AActor& Actor, int32 Pass)
+{
+	const int32 Group = Actor.PrimaryActorTick.TickGroup;
+	if (Pass == NumTickPasses - 1)
+	{
+		return Group < TG_PrePhysics || Group > TG_PostUpdateWork;
+	}
+	return Group == TG_PrePhysics + Pass / 2;
+}
+
+namespace
+{
+template <typename FEntryType> int32 LowerBound(const TArray<FEntryType>& Entries, uint64 Order)
+{
+	const FEntryType* const Found =
+	    std::lower_bound(Entries.GetData(), Entries.GetData() + Entries.Num(), Order,
+	                     [](const FEntryType& Entry, uint64 Key) { return Entry.Order < Key; });
+	return static_cast<int32>(Found - Entries.GetData());
+}
+} // namespace
+
+int32 ULevel::FindEntry(const TArray<FEntry>& Entries, const AActor& Actor)
+{
+	const int32 Index = LowerBound(Entries, Actor.LevelOrder);
+	// Orders are counted per level, so an actor of another level may share one.
+	return Index < Entries.Num() && Entries[Index].Actor == &Actor ? Index : INDEX_NONE;
+}
+
+void ULevel::InsertInOrder(TArray<FEntry>& Entries, const FEntry& Entry)
+{
+	if (Entries.IsEmpty() || Entries.Last().Order < Entry.Order)
+	{
+		Entries.Add(Entry);
+		return;
+	}
+	Entries.Insert(Entry, LowerBound(Entries, Entry.Order));
 }

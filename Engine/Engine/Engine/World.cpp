@@ -137,7 +137,7 @@ bool UWorld::DestroyActor(AActor* Actor)
 	{
 		return true;
 	}
-	// The level's entry reads null from here on; the end of the frame compacts the list in one pass.
+	// The level's entry is cleared here; the end of the frame compacts the list in one pass.
 	Actor->RouteDestroy();
 	return true;
 }
@@ -264,64 +264,46 @@ void UWorld::FinishUnloads()
 	}
 }
 
-namespace
+void UWorld::AddTicker(AActor* Actor)
 {
-// Visits each actor, fetching the next few while one is handled: actors, their component lists and their
-// components lie all over memory, and each is needed before the next can be found.
-template <typename FVisit> void ForEachFetchingAhead(const TArray<AActor*>& Actors, const FVisit& Visit)
-{
-	constexpr int32 FetchActorAhead = 6;
-	constexpr int32 FetchListAhead = 3;
-	constexpr int32 FetchComponentsAhead = 1;
-	const int32 Num = Actors.Num();
-	for (int32 Index = 0; Index < Num; ++Index)
+	if (bRunningTicks)
 	{
-		if (Index + FetchActorAhead < Num)
-		{
-			__builtin_prefetch(Actors[Index + FetchActorAhead]);
-		}
-		if (Index + FetchListAhead < Num)
-		{
-			__builtin_prefetch(Actors[Index + FetchListAhead]->GetComponents().GetData());
-		}
-		if (Index + FetchComponentsAhead < Num)
-		{
-			for (const UActorComponent* Component : Actors[Index + FetchComponentsAhead]->GetComponents())
-			{
-				__builtin_prefetch(&Component->PrimaryComponentTick);
-			}
-		}
-		Visit(Actors[Index]);
+		PendingTickers.Add(Actor);
+		return;
+	}
+	FileTicker(Actor);
+}
+
+void UWorld::FileTicker(AActor* Actor)
+{
+	ULevel* Level =
+	    IsValid(Actor) && Actor->HasActorBegunPlay() && !Actor->IsActorBeingDestroyed() ? Actor->GetLevel() : nullptr;
+	if (Level)
+	{
+		Level->AddTicker(Actor);
 	}
 }
-} // namespace
 
 void UWorld::RunTickGroups(float DeltaSeconds)
 {
-	// Actors spawned while ticking first tick in the next frame. One walk sorts the others into the passes: per
-	// group, controllers first, since a controller ticks before the pawn it drives.
-	constexpr int32 NumGroups = TG_PostUpdateWork - TG_PrePhysics + 1;
-	TArray<AActor*> Passes[NumGroups * 2];
-	ForEachFetchingAhead(GetAllActors(),
-	                     [&Passes](AActor* Actor)
-	                     {
-		                     const int32 Group = Actor->PrimaryActorTick.TickGroup;
-		                     if (Group >= TG_PrePhysics && Group <= TG_PostUpdateWork)
-		                     {
-			                     Passes[(Group - TG_PrePhysics) * 2 + (Actor->IsA<AController>() ? 0 : 1)].Add(Actor);
-		                     }
-	                     });
+	// Per pass, level by level: a level shown while ticking joins in the next frame.
+	const TArray<ULevel*> TickingLevels = Levels;
 	const ELevelTick TickType = bPaused ? LEVELTICK_PauseTick : LEVELTICK_All;
-	for (const TArray<AActor*>& Pass : Passes)
+	TArray<AActor*> Refiled;
+	bRunningTicks = true;
+	for (int32 Pass = 0; Pass < ULevel::NumTickPasses; ++Pass)
 	{
-		ForEachFetchingAhead(Pass,
-		                     [this, DeltaSeconds, TickType](AActor* Actor)
-		                     {
-			                     if (IsValid(Actor) && (!bPaused || Actor->PrimaryActorTick.bTickEvenWhenPaused))
-			                     {
-				                     Actor->RunTick(DeltaSeconds, TickType);
-			                     }
-		                     });
+		for (ULevel* Level : TickingLevels)
+		{
+			Level->RunTickPass(Pass, DeltaSeconds, TickType, Refiled);
+		}
+	}
+	bRunningTicks = false;
+	Refiled.Append(PendingTickers);
+	PendingTickers.Reset();
+	for (AActor* Actor : Refiled)
+	{
+		FileTicker(Actor);
 	}
 }
 

@@ -85,6 +85,9 @@ public:
 	void BeginPlay();
 	// Called when a spawned actor finished initialising its components.
 	void OnActorInitialized(AActor* Actor);
+	// Files a begun-play actor in its level's tick passes; one that begins play while the frame's ticks run
+	// first ticks in the next frame.
+	void AddTicker(AActor* Actor);
 	// One frame of the world; the engine runs the end of the frame.
 	void Tick(float DeltaSeconds);
 	// Ends play for every actor and marks everything in the world pending kill.
@@ -232,6 +235,7 @@ public:
 
 private:
 	void RunTickGroups(float DeltaSeconds);
+	void FileTicker(AActor* Actor);
 	// The frame's streaming step: requested unloads begin, ready loads finish, and one loaded level is shown.
 	void UpdateLevelStreaming();
 	void BeginRequestedUnloads();
@@ -263,6 +267,9 @@ private:
 	bool bBegunPlay = false;
 	bool bActorsInitialized = false;
 	bool bIsTearingDown = false;
+	bool bRunningTicks = false;
+	// Actors waiting to be filed once the frame's ticks are done.
+	TArray<AActor*> PendingTickers;
 	mutable TUniquePtr<FPhysicsScene> PhysicsScene;
 };
 

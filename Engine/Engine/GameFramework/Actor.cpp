@@ -357,12 +357,37 @@ TArray<UActorComponent*> AActor::GetComponentsByTag(UClass* ComponentClass, FNam
 
 void AActor::AddOwnedComponent(UActorComponent* Component)
 {
-	OwnedComponents.AddUnique(Component);
+	if (OwnedComponents.Contains(Component))
+	{
+		return;
+	}
+	OwnedComponents.Add(Component);
+	if (!Component->PrimaryComponentTick.bCanEverTick)
+	{
+		return;
+	}
+	if (FirstTickable)
+	{
+		MoreTickables.Add(Component);
+	}
+	else
+	{
+		FirstTickable = Component;
+	}
 }
 
 void AActor::RemoveOwnedComponent(UActorComponent* Component)
 {
 	OwnedComponents.Remove(Component);
+	if (FirstTickable == Component)
+	{
+		FirstTickable = MoreTickables.IsEmpty() ? nullptr : MoreTickables[0];
+		MoreTickables.RemoveAt(0, MoreTickables.IsEmpty() ? 0 : 1);
+	}
+	else
+	{
+		MoreTickables.Remove(Component);
+	}
 	if (RootComponent.Get() == Component)
 	{
 		RootComponent = nullptr;
@@ -500,6 +525,16 @@ void AActor::DispatchBeginPlay()
 		SetLifeSpan(InitialLifeSpan);
 	}
 	BeginPlay();
+	UWorld* World = GetWorld();
+	if (World && CanEverTickAnything())
+	{
+		World->AddTicker(this);
+	}
+}
+
+bool AActor::CanEverTickAnything() const
+{
+	return PrimaryActorTick.bCanEverTick || FirstTickable;
 }
 
 void AActor::RouteEndPlay(EEndPlayReason::Type EndPlayReason)
@@ -517,18 +552,13 @@ void AActor::RunTick(float DeltaSeconds, ELevelTick TickType)
 		return;
 	}
 	const float ScaledDelta = DeltaSeconds * CustomTimeDilation;
-	// Components made or removed while ticking do not change who ticks this frame; only those that can tick are
-	// noted, most actors having few.
+	// Components made or removed while ticking do not change who ticks this frame; most actors have few.
 	constexpr int32 NumInline = 8;
-	UActorComponent* InlineTickers[NumInline];
+	UActorComponent* InlineTickers[NumInline] = {FirstTickable};
 	TArray<UActorComponent*> MoreTickers;
-	int32 NumTickers = 0;
-	for (UActorComponent* Component : OwnedComponents)
+	int32 NumTickers = FirstTickable ? 1 : 0;
+	for (UActorComponent* Component : MoreTickables)
 	{
-		if (!Component->PrimaryComponentTick.bCanEverTick)
-		{
-			continue;
-		}
 		if (NumTickers < NumInline)
 		{
 			InlineTickers[NumTickers] = Component;
@@ -579,6 +609,10 @@ void AActor::MarkActorAndComponentsPendingKill()
 	for (UActorComponent* Component : OwnedComponents)
 	{
 		Component->MarkPendingKill();
+	}
+	if (ULevel* Level = GetLevel())
+	{
+		Level->ReleaseActor(this);
 	}
 	MarkPendingKill();
 }

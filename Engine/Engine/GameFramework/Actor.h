@@ -38,6 +38,9 @@ class AActor : public UObject
 {
 	DECLARE_CLASS_BODY(AActor, UObject)
 
+	// The level keeps its lists of actors and tick passes in the actor's own fields.
+	friend class ULevel;
+
 public:
 	AActor();
 	explicit AActor(const FObjectInitializer& Initializer);
@@ -161,6 +164,8 @@ public:
 	void RouteEndPlay(EEndPlayReason::Type EndPlayReason);
 	void RunTick(float DeltaSeconds, ELevelTick TickType);
 	bool IsPendingSpawnFinish() const { return bPendingFinishSpawning; }
+	// The actor or one of its components has a tick function.
+	bool CanEverTickAnything() const;
 	void MarkSpawnDeferred() { bPendingFinishSpawning = true; }
 	// Where the actor is put before its components register.
 	void SetSpawnTransform(const FTransform& Transform);
@@ -171,10 +176,24 @@ public:
 	// Ends the actor's presence in its world without play-end events: the world or level is going away.
 	void MarkActorAndComponentsPendingKill();
 
+	// What a frame's tick reads comes first, to share as few cache lines as can be.
 	FActorTickFunction PrimaryActorTick;
+	float CustomTimeDilation = 1.0f;
+
+private:
+	bool bActorHasBegunPlay = false;
+	bool bActorIsBeingDestroyed = false;
+	bool bInTickPass = false;
+	// The owned components that can tick, in creation order. The first is held in the actor itself: most actors
+	// have one at most, and its tick then needs no other block of memory to find it.
+	UActorComponent* FirstTickable = nullptr;
+	TArray<UActorComponent*> MoreTickables;
+	// The actor's place in its level's list.
+	uint64 LevelOrder = 0;
+
+public:
 	TArray<FName> Tags;
 	float InitialLifeSpan = 0.0f;
-	float CustomTimeDilation = 1.0f;
 	// The player's bindings, made by a player controller for itself and for the pawn it controls.
 	TObjectPtr<UInputComponent> InputComponent;
 	ESpawnActorCollisionHandlingMethod SpawnCollisionHandlingMethod = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
@@ -225,8 +244,6 @@ private:
 	FTransform PendingTransform = FTransform::Identity;
 	FTransform SpawnTransform = FTransform::Identity;
 	float CreationTime = 0.0f;
-	bool bActorHasBegunPlay = false;
-	bool bActorIsBeingDestroyed = false;
 	bool bActorInitialized = false;
 	bool bPendingFinishSpawning = false;
 	FTimerHandle TimerHandle_LifeSpanExpired;

@@ -37,11 +37,14 @@ public:
 	UPROPERTY(EditAnywhere)
 	bool bSweepCollision = true;
 
+private:
+	// Beside the other fields a tick reads, ahead of the delegate.
+	bool bSimulationEnabled = true;
+
+public:
 	UPROPERTY(BlueprintAssignable)
 	FOnProjectileStopDelegate OnProjectileStop;
 
 private:
 	FVector LimitVelocity(const FVector& NewVelocity) const;
-
-	bool bSimulationEnabled = true;
 };
