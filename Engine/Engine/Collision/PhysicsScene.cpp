@@ -1,11 +1,11 @@
 #include "Collision/PhysicsScene.h"
 
+#include "Collision/PhysicsSceneGrid.h"
 #include "Components/PrimitiveComponent.h"
 #include "GameFramework/Actor.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
-#include <cmath>
 #include <unordered_map>
 
 namespace
@@ -16,13 +16,6 @@ constexpr float MovingBoundsMargin = 2.0f;
 constexpr float MovingBoundsLookahead = 4.0f;
 // Tree passes that rebalance a tree after each change of it.
 constexpr int32 RebalancePassesPerChange = 1;
-// Small moving shapes are listed in a grid of cubes of this size, in each cell their room reaches; one whose room is
-// larger than a cell, or lies beyond the grid, stays in the tree of moving shapes.
-constexpr float GridCellSize = 512.0f;
-// Cells are keyed by 21 bits a coordinate, which covers this far from the origin.
-constexpr float GridReach = 1.e8f;
-// A query reaching more cells than this reads every cell instead.
-constexpr int64 MaxQueryCells = 64;
 // A query repeats an earlier one when its shape ends this close to where the earlier one ended.
 constexpr float SameEndTolerance = 1.e-4f;
 
@@ -69,164 +62,34 @@ bool IsQueryable(const UPrimitiveComponent& Component, const FCollisionQueryPara
 }
 } // namespace
 
+// A component's shape as the scene keeps it. Small moving shapes are listed in the grid, in each cell their room
+// reaches; one whose room is larger than a cell, or lies beyond the grid, stays in the tree of moving shapes.
+struct FPhysicsSceneEntry
+{
+	UPrimitiveComponent* Component = nullptr;
+	FCollisionGeometry Geometry;
+	FBox Bounds;
+	// For a moving entry, its box in the tree or the grid.
+	FBox Room;
+	btDbvtNode* Leaf = nullptr;
+	bool bMoving = false;
+	bool bInGrid = false;
+};
+
 struct FPhysicsScene::FImpl
 {
-	struct FEntry
-	{
-		UPrimitiveComponent* Component = nullptr;
-		FCollisionGeometry Geometry;
-		FBox Bounds;
-		// For a moving entry, its box in the tree or the grid.
-		FBox Room;
-		btDbvtNode* Leaf = nullptr;
-		bool bMoving = false;
-		bool bInGrid = false;
-	};
-
-	struct FCellCoords
-	{
-		int32 X = 0;
-		int32 Y = 0;
-		int32 Z = 0;
-		bool operator==(const FCellCoords&) const = default;
-	};
-
-	// An entry's room as a cell lists it: read in runs, so kept small.
-	struct FCellItem
-	{
-		FVector Min;
-		FVector Max;
-		const FEntry* Entry = nullptr;
-
-		bool Meets(const FBox& Box) const
-		{
-			return Min.X <= Box.Max.X && Box.Min.X <= Max.X && Min.Y <= Box.Max.Y && Box.Min.Y <= Max.Y &&
-			       Min.Z <= Box.Max.Z && Box.Min.Z <= Max.Z;
-		}
-	};
-
-	struct FCell
-	{
-		FCellCoords Coords;
-		TArray<FCellItem> Items;
-	};
-
-	static FCellCoords CellOf(const FVector& Point)
-	{
-		// Callers keep points within the grid's reach, where the cell numbers fit.
-		const auto Cell = [](float Value) { return static_cast<int32>(std::floor(Value / GridCellSize)); };
-		return {Cell(Point.X), Cell(Point.Y), Cell(Point.Z)};
-	}
-
-	static uint64 KeyOf(const FCellCoords& Coords)
-	{
-		const auto Part = [](int32 Value) { return static_cast<uint64>(static_cast<uint32>(Value) & 0x1fffffu); };
-		return Part(Coords.X) | (Part(Coords.Y) << 21) | (Part(Coords.Z) << 42);
-	}
-
-	static bool FitsGrid(const FBox& Room)
-	{
-		const FVector Size = Room.GetSize();
-		return Size.X <= GridCellSize && Size.Y <= GridCellSize && Size.Z <= GridCellSize &&
-		       Room.Min.GetAbsMax() < GridReach && Room.Max.GetAbsMax() < GridReach;
-	}
-
-	// Calls Visit with every cell the box reaches.
-	template <typename FVisit> static void ForEachCellIn(const FBox& Box, const FVisit& Visit)
-	{
-		const FCellCoords Low = CellOf(Box.Min);
-		const FCellCoords High = CellOf(Box.Max);
-		for (int32 X = Low.X; X <= High.X; ++X)
-		{
-			for (int32 Y = Low.Y; Y <= High.Y; ++Y)
-			{
-				for (int32 Z = Low.Z; Z <= High.Z; ++Z)
-				{
-					Visit(FCellCoords{X, Y, Z});
-				}
-			}
-		}
-	}
+	using FEntry = FPhysicsSceneEntry;
 
 	void AddToGrid(FEntry& Entry)
 	{
 		Entry.bInGrid = true;
-		ForEachCellIn(Entry.Room,
-		              [this, &Entry](const FCellCoords& Coords)
-		              {
-			              FCell& Cell = Grid[KeyOf(Coords)];
-			              Cell.Coords = Coords;
-			              Cell.Items.Add(FCellItem{Entry.Room.Min, Entry.Room.Max, &Entry});
-		              });
+		Grid.Add(Entry.Room, &Entry);
 	}
 
 	void RemoveFromGrid(FEntry& Entry)
 	{
 		Entry.bInGrid = false;
-		ForEachCellIn(Entry.Room,
-		              [this, &Entry](const FCellCoords& Coords)
-		              {
-			              const auto Found = Grid.find(KeyOf(Coords));
-			              if (Found == Grid.end())
-			              {
-				              return;
-			              }
-			              TArray<FCellItem>& Items = Found->second.Items;
-			              const int32 Index = Items.IndexOfByPredicate([&Entry](const FCellItem& Item)
-			                                                           { return Item.Entry == &Entry; });
-			              if (Index != INDEX_NONE)
-			              {
-				              Items[Index] = Items.Last();
-				              Items.Pop();
-			              }
-			              if (Items.IsEmpty())
-			              {
-				              Grid.erase(Found);
-			              }
-		              });
-	}
-
-	// Appends the grid's entries whose rooms meet Box, each once: from the cell that holds the low corner of where
-	// its room and the box meet.
-	void CollectFromGrid(const FBox& Box, TArray<const FEntry*>& OutEntries) const
-	{
-		const auto CollectFrom = [&Box, &OutEntries](const FCell& Cell)
-		{
-			for (const FCellItem& Item : Cell.Items)
-			{
-				if (Item.Meets(Box) && CellOf(Item.Min.ComponentMax(Box.Min)) == Cell.Coords)
-				{
-					OutEntries.Add(Item.Entry);
-				}
-			}
-		};
-		const auto IsWithinGrid = [](const FVector& Point) { return Point.GetAbsMax() < GridReach; };
-		bool bReadAll = !IsWithinGrid(Box.Min) || !IsWithinGrid(Box.Max);
-		if (!bReadAll)
-		{
-			const FCellCoords Low = CellOf(Box.Min);
-			const FCellCoords High = CellOf(Box.Max);
-			const int64 NumCells = (static_cast<int64>(High.X) - Low.X + 1) * (static_cast<int64>(High.Y) - Low.Y + 1) *
-			                       (static_cast<int64>(High.Z) - Low.Z + 1);
-			bReadAll = NumCells > MaxQueryCells;
-		}
-		if (bReadAll)
-		{
-			for (const auto& [Key, Cell] : Grid)
-			{
-				CollectFrom(Cell);
-			}
-			return;
-		}
-		ForEachCellIn(Box,
-		              [this, &CollectFrom](const FCellCoords& Coords)
-		              {
-			              const auto Found = Grid.find(KeyOf(Coords));
-			              if (Found != Grid.end())
-			              {
-				              CollectFrom(Found->second);
-			              }
-		              });
+		Grid.Remove(Entry.Room, &Entry);
 	}
 
 	struct FContact
@@ -348,7 +211,7 @@ struct FPhysicsScene::FImpl
 	// Into the grid when its room fits there, else into the moving tree; out of the tree when it now fits the grid.
 	void PlaceMoving(FEntry& Entry, btDbvtVolume Volume)
 	{
-		if (FitsGrid(Entry.Room))
+		if (FPhysicsSceneGrid::Fits(Entry.Room))
 		{
 			if (Entry.Leaf)
 			{
@@ -388,7 +251,7 @@ struct FPhysicsScene::FImpl
 		const btDbvtVolume Volume = ToVolume(Padded);
 		CollectLeaves(StillTree, Volume, Scratch);
 		CollectLeaves(MovingTree, Volume, Scratch);
-		CollectFromGrid(Padded, Scratch);
+		Grid.Collect(Padded, Scratch);
 		Scratch.RemoveAll([Self](const FEntry* Entry) { return Entry->Component == Self; });
 		return Scratch;
 	}
@@ -442,7 +305,7 @@ struct FPhysicsScene::FImpl
 	btDbvt StillTree;
 	btDbvt MovingTree;
 	std::unordered_map<const UPrimitiveComponent*, FEntry> Entries;
-	std::unordered_map<uint64, FCell> Grid;
+	FPhysicsSceneGrid Grid;
 	uint64 Generation = 0;
 	// Queries fill these; nothing they call queries the scene again.
 	mutable FSweepMemo Memo;
