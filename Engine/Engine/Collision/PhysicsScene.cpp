@@ -92,23 +92,32 @@ struct FPhysicsScene::FImpl
 		Grid.Remove(Entry.Room, &Entry);
 	}
 
-	struct FContact
+	// How far the memo's sweep went with one candidate: each is swept when a query first asks for it.
+	enum class ESweepState : uint8
 	{
-		const FEntry* Entry = nullptr;
+		Unswept,
+		Missed,
+		Met
+	};
+
+	struct FCandidateSweep
+	{
+		ESweepState State = ESweepState::Unswept;
 		FCollisionSweepContact Contact;
 	};
 
-	// What the latest sweep made with a component's own shape met, whatever its filter said, as long as nothing but
-	// that component changed since.
+	// The latest sweep made with a component's own shape: its candidates, whatever its filter said, and what
+	// sweeping them found so far, as long as nothing but that component changed since.
 	struct FSweepMemo
 	{
 		const UPrimitiveComponent* Self = nullptr;
 		uint64 Generation = 0;
 		FCollisionGeometry Shape;
-		FVector End = FVector::ZeroVector;
+		FVector Delta = FVector::ZeroVector;
 		FBox Bounds;
 		TArray<const FEntry*> Candidates;
-		TArray<FContact> Contacts;
+		// One for each candidate, in the same order.
+		TArray<FCandidateSweep> Sweeps;
 	};
 
 	// Appends the entries of the tree's leaves whose boxes meet Volume. The walk fetches both children of a node it
@@ -243,16 +252,21 @@ struct FPhysicsScene::FImpl
 		return Volume;
 	}
 
-	// Every entry but Self whose box meets Bounds, into Scratch.
-	const TArray<const FEntry*>& GatherCandidates(const FBox& Bounds, const UPrimitiveComponent* Self) const
+	// Every entry but Self whose box meets Bounds, into OutEntries.
+	void GatherCandidates(const FBox& Bounds, const UPrimitiveComponent* Self, TArray<const FEntry*>& OutEntries) const
 	{
-		Scratch.Reset();
+		OutEntries.Reset();
 		const FBox Padded = Bounds.ExpandBy(1.0f);
 		const btDbvtVolume Volume = ToVolume(Padded);
-		CollectLeaves(StillTree, Volume, Scratch);
-		CollectLeaves(MovingTree, Volume, Scratch);
-		Grid.Collect(Padded, Scratch);
-		Scratch.RemoveAll([Self](const FEntry* Entry) { return Entry->Component == Self; });
+		CollectLeaves(StillTree, Volume, OutEntries);
+		CollectLeaves(MovingTree, Volume, OutEntries);
+		Grid.Collect(Padded, OutEntries);
+		OutEntries.RemoveAll([Self](const FEntry* Entry) { return Entry->Component == Self; });
+	}
+
+	const TArray<const FEntry*>& GatherCandidates(const FBox& Bounds, const UPrimitiveComponent* Self) const
+	{
+		GatherCandidates(Bounds, Self, Scratch);
 		return Scratch;
 	}
 
@@ -261,45 +275,84 @@ struct FPhysicsScene::FImpl
 		return Query.Self && Query.Self == Memo.Self && Generation == Memo.Generation;
 	}
 
-	// The contacts of the query's sweep with every candidate the filter does not ignore; with a Self, with every
-	// candidate, kept for the queries that follow.
-	const TArray<FContact>& FindContacts(const FPhysicsSceneQuery& Query) const
+	bool CanReuseMemoSweep(const FPhysicsSceneQuery& Query) const
 	{
-		const FVector End = Query.Shape.Center + Query.Delta;
-		if (CanReuseMemo(Query) && HasSameShape(Query.Shape, Memo.Shape) && Query.Shape.Center == Memo.Shape.Center &&
-		    FVector::DistSquared(End, Memo.End) <= FMath::Square(SameEndTolerance))
+		return CanReuseMemo(Query) && HasSameShape(Query.Shape, Memo.Shape) &&
+		       Query.Shape.Center == Memo.Shape.Center &&
+		       FVector::DistSquared(Query.Shape.Center + Query.Delta, Memo.Shape.Center + Memo.Delta) <=
+		           FMath::Square(SameEndTolerance);
+	}
+
+	static FBox GetSweepBounds(const FCollisionGeometry& Shape, const FVector& Delta)
+	{
+		const FBox Start = Shape.GetBounds();
+		return Start + Start.ShiftBy(Delta);
+	}
+
+	// How the filter answers a candidate of a sweep or overlap within Bounds; one out of reach is ignored.
+	static ECollisionResponse Answer(const FEntry& Entry, const FBox& Bounds, const FPhysicsSceneFilter& Filter)
+	{
+		if (!Entry.Bounds.Intersect(Bounds.ExpandBy(1.0f)) || !IsValid(Entry.Component))
 		{
-			return Memo.Contacts;
+			return ECR_Ignore;
 		}
-		const FBox Start = Query.Shape.GetBounds();
-		const FBox Bounds = Start + Start.ShiftBy(Query.Delta);
-		const TArray<const FEntry*>& Candidates = GatherCandidates(Bounds, Query.Self);
-		TArray<FContact>& Contacts = Query.Self ? Memo.Contacts : ScratchContacts;
-		Contacts.Reset();
-		for (const FEntry* Entry : Candidates)
+		return Filter(*Entry.Component);
+	}
+
+	// Starts the memo for the query's sweep, with nothing swept yet.
+	void RememberSweep(const FPhysicsSceneQuery& Query) const
+	{
+		Memo.Self = Query.Self;
+		Memo.Generation = Generation;
+		Memo.Shape = Query.Shape;
+		Memo.Delta = Query.Delta;
+		Memo.Bounds = GetSweepBounds(Query.Shape, Query.Delta);
+		GatherCandidates(Memo.Bounds, Query.Self, Memo.Candidates);
+		Memo.Sweeps.Reset();
+		Memo.Sweeps.SetNum(Memo.Candidates.Num());
+	}
+
+	// What the query's sweep meets among the candidates its filter does not ignore, in no particular order.
+	void FindHits(const FPhysicsSceneQuery& Query, TArray<FPhysicsSceneHit>& OutHits) const
+	{
+		if (!Query.Self)
 		{
-			if (!Entry->Bounds.Intersect(Bounds.ExpandBy(1.0f)) ||
-			    (!Query.Self && (!IsValid(Entry->Component) || Query.Filter(*Entry->Component) == ECR_Ignore)))
+			const FBox Bounds = GetSweepBounds(Query.Shape, Query.Delta);
+			for (const FEntry* Entry : GatherCandidates(Bounds, nullptr))
+			{
+				FPhysicsSceneHit Hit{Entry->Component, Answer(*Entry, Bounds, Query.Filter), {}};
+				if (Hit.Response != ECR_Ignore &&
+				    CollisionGeometry::Sweep(Query.Shape, Query.Delta, Entry->Geometry, Hit.Contact))
+				{
+					OutHits.Add(Hit);
+				}
+			}
+			return;
+		}
+		// A query with the shape of the memo's sweep is answered from it, with the memo's own move.
+		if (!CanReuseMemoSweep(Query))
+		{
+			RememberSweep(Query);
+		}
+		for (int32 Index = 0; Index < Memo.Candidates.Num(); ++Index)
+		{
+			const FEntry& Entry = *Memo.Candidates[Index];
+			const ECollisionResponse Response = Answer(Entry, Memo.Bounds, Query.Filter);
+			if (Response == ECR_Ignore)
 			{
 				continue;
 			}
-			FContact Contact;
-			Contact.Entry = Entry;
-			if (CollisionGeometry::Sweep(Query.Shape, Query.Delta, Entry->Geometry, Contact.Contact))
+			FCandidateSweep& Sweep = Memo.Sweeps[Index];
+			if (Sweep.State == ESweepState::Unswept)
 			{
-				Contacts.Add(Contact);
+				const bool bMet = CollisionGeometry::Sweep(Memo.Shape, Memo.Delta, Entry.Geometry, Sweep.Contact);
+				Sweep.State = bMet ? ESweepState::Met : ESweepState::Missed;
+			}
+			if (Sweep.State == ESweepState::Met)
+			{
+				OutHits.Add(FPhysicsSceneHit{Entry.Component, Response, Sweep.Contact});
 			}
 		}
-		if (Query.Self)
-		{
-			Memo.Self = Query.Self;
-			Memo.Generation = Generation;
-			Memo.Shape = Query.Shape;
-			Memo.End = End;
-			Memo.Bounds = Bounds;
-			Memo.Candidates = Candidates;
-		}
-		return Contacts;
 	}
 
 	btDbvt StillTree;
@@ -311,7 +364,6 @@ struct FPhysicsScene::FImpl
 	mutable FSweepMemo Memo;
 	mutable TArray<const FEntry*> Scratch;
 	mutable TArray<const btDbvtNode*> WalkStack;
-	mutable TArray<FContact> ScratchContacts;
 };
 
 FPhysicsScene::FPhysicsScene() : Impl(MakeUnique<FImpl>()) {}
@@ -384,19 +436,7 @@ int32 FPhysicsScene::GetNumComponents() const
 void FPhysicsScene::Sweep(const FPhysicsSceneQuery& Query, TArray<FPhysicsSceneHit>& OutHits) const
 {
 	OutHits.Reset();
-	for (const FImpl::FContact& Contact : Impl->FindContacts(Query))
-	{
-		UPrimitiveComponent* Component = Contact.Entry->Component;
-		if (!IsValid(Component))
-		{
-			continue;
-		}
-		const ECollisionResponse Response = Query.Filter(*Component);
-		if (Response != ECR_Ignore)
-		{
-			OutHits.Add(FPhysicsSceneHit{Component, Response, Contact.Contact});
-		}
-	}
+	Impl->FindHits(Query, OutHits);
 	OutHits.Sort(
 	    [](const FPhysicsSceneHit& A, const FPhysicsSceneHit& B)
 	    {
@@ -420,14 +460,7 @@ void FPhysicsScene::Overlap(const FPhysicsSceneQuery& Query, TArray<FPhysicsScen
 	const bool bFromMemo = Impl->CanReuseMemo(Query) && Contains(Impl->Memo.Bounds, Bounds);
 	for (const FImpl::FEntry* Entry : bFromMemo ? Impl->Memo.Candidates : Impl->GatherCandidates(Bounds, Query.Self))
 	{
-		UPrimitiveComponent* Component = Entry->Component;
-		if (!IsValid(Component) || !Entry->Bounds.Intersect(Bounds.ExpandBy(1.0f)))
-		{
-			continue;
-		}
-		FPhysicsSceneOverlap Overlap;
-		Overlap.Component = Component;
-		Overlap.Response = Query.Filter(*Component);
+		FPhysicsSceneOverlap Overlap{Entry->Component, FImpl::Answer(*Entry, Bounds, Query.Filter), {}};
 		if (Overlap.Response == ECR_Ignore)
 		{
 			continue;
