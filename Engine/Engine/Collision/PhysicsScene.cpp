@@ -64,17 +64,19 @@ bool IsQueryable(const UPrimitiveComponent& Component, const FCollisionQueryPara
 
 // A component's shape as the scene keeps it. Small moving shapes are listed in the grid, in each cell their room
 // reaches; one whose room is larger than a cell, or lies beyond the grid, stays in the tree of moving shapes.
-struct FPhysicsSceneEntry
+// Every move reads and writes all of it: laid out to fill two cache lines and no more.
+struct alignas(64) FPhysicsSceneEntry
 {
 	UPrimitiveComponent* Component = nullptr;
+	btDbvtNode* Leaf = nullptr;
 	FCollisionGeometry Geometry;
+	bool bMoving = false;
+	bool bInGrid = false;
 	FBox Bounds;
 	// For a moving entry, its box in the tree or the grid.
 	FBox Room;
-	btDbvtNode* Leaf = nullptr;
-	bool bMoving = false;
-	bool bInGrid = false;
 };
+static_assert(sizeof(FPhysicsSceneEntry) == 128);
 
 struct FPhysicsScene::FImpl
 {
