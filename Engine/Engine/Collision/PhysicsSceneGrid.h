@@ -51,14 +51,16 @@ private:
 		}
 	};
 
-	static constexpr int32 ChunkItems = 8;
+	static constexpr int32 ChunkItems = 7;
 
-	// A cell's items: its head chunk holds the odd ones, every chunk after it is full.
-	struct FChunk
+	// A cell's items: its head chunk holds the odd ones, every chunk after it is full. A chunk fills four cache
+	// lines, so that a scan of it reads no line it does not need.
+	struct alignas(64) FChunk
 	{
-		FItem Items[ChunkItems];
 		int32 Next = INDEX_NONE;
+		FItem Items[ChunkItems];
 	};
+	static_assert(sizeof(FChunk) == 256);
 
 	// No cell has this key: keys use 63 bits.
 	static constexpr uint64 EmptyKey = ~uint64(0);
