@@ -1,11 +1,11 @@
 #include "Collision/PhysicsScene.h"
 
+#include "Collision/PhysicsSceneGrid.h"
 #include "Components/PrimitiveComponent.h"
 #include "GameFramework/Actor.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
-#include <cmath>
 #include <unordered_map>
 
 namespace
@@ -16,13 +16,6 @@ constexpr float MovingBoundsMargin = 2.0f;
 constexpr float MovingBoundsLookahead = 4.0f;
 // Tree passes that rebalance a tree after each change of it.
 constexpr int32 RebalancePassesPerChange = 1;
-// Small moving shapes are listed in a grid of cubes of this size, in each cell their room reaches; one whose room is
-// larger than a cell, or lies beyond the grid, stays in the tree of moving shapes.
-constexpr float GridCellSize = 512.0f;
-// Cells are keyed by 21 bits a coordinate, which covers this far from the origin.
-constexpr float GridReach = 1.e8f;
-// A query reaching more cells than this reads every cell instead.
-constexpr int64 MaxQueryCells = 64;
 // A query repeats an earlier one when its shape ends this close to where the earlier one ended.
 constexpr float SameEndTolerance = 1.e-4f;
 
@@ -69,183 +62,64 @@ bool IsQueryable(const UPrimitiveComponent& Component, const FCollisionQueryPara
 }
 } // namespace
 
+// A component's shape as the scene keeps it. Small moving shapes are listed in the grid, in each cell their room
+// reaches; one whose room is larger than a cell, or lies beyond the grid, stays in the tree of moving shapes.
+// Every move reads and writes all of it: laid out to fill two cache lines and no more.
+struct alignas(64) FPhysicsSceneEntry
+{
+	UPrimitiveComponent* Component = nullptr;
+	btDbvtNode* Leaf = nullptr;
+	FCollisionGeometry Geometry;
+	bool bMoving = false;
+	bool bInGrid = false;
+	FBox Bounds;
+	// For a moving entry, its box in the tree or the grid.
+	FBox Room;
+};
+static_assert(sizeof(FPhysicsSceneEntry) == 128);
+
 struct FPhysicsScene::FImpl
 {
-	struct FEntry
-	{
-		UPrimitiveComponent* Component = nullptr;
-		FCollisionGeometry Geometry;
-		FBox Bounds;
-		// For a moving entry, its box in the tree or the grid.
-		FBox Room;
-		btDbvtNode* Leaf = nullptr;
-		bool bMoving = false;
-		bool bInGrid = false;
-	};
-
-	struct FCellCoords
-	{
-		int32 X = 0;
-		int32 Y = 0;
-		int32 Z = 0;
-		bool operator==(const FCellCoords&) const = default;
-	};
-
-	// An entry's room as a cell lists it: read in runs, so kept small.
-	struct FCellItem
-	{
-		FVector Min;
-		FVector Max;
-		const FEntry* Entry = nullptr;
-
-		bool Meets(const FBox& Box) const
-		{
-			return Min.X <= Box.Max.X && Box.Min.X <= Max.X && Min.Y <= Box.Max.Y && Box.Min.Y <= Max.Y &&
-			       Min.Z <= Box.Max.Z && Box.Min.Z <= Max.Z;
-		}
-	};
-
-	struct FCell
-	{
-		FCellCoords Coords;
-		TArray<FCellItem> Items;
-	};
-
-	static FCellCoords CellOf(const FVector& Point)
-	{
-		// Callers keep points within the grid's reach, where the cell numbers fit.
-		const auto Cell = [](float Value) { return static_cast<int32>(std::floor(Value / GridCellSize)); };
-		return {Cell(Point.X), Cell(Point.Y), Cell(Point.Z)};
-	}
-
-	static uint64 KeyOf(const FCellCoords& Coords)
-	{
-		const auto Part = [](int32 Value) { return static_cast<uint64>(static_cast<uint32>(Value) & 0x1fffffu); };
-		return Part(Coords.X) | (Part(Coords.Y) << 21) | (Part(Coords.Z) << 42);
-	}
-
-	static bool FitsGrid(const FBox& Room)
-	{
-		const FVector Size = Room.GetSize();
-		return Size.X <= GridCellSize && Size.Y <= GridCellSize && Size.Z <= GridCellSize &&
-		       Room.Min.GetAbsMax() < GridReach && Room.Max.GetAbsMax() < GridReach;
-	}
-
-	// Calls Visit with every cell the box reaches.
-	template <typename FVisit> static void ForEachCellIn(const FBox& Box, const FVisit& Visit)
-	{
-		const FCellCoords Low = CellOf(Box.Min);
-		const FCellCoords High = CellOf(Box.Max);
-		for (int32 X = Low.X; X <= High.X; ++X)
-		{
-			for (int32 Y = Low.Y; Y <= High.Y; ++Y)
-			{
-				for (int32 Z = Low.Z; Z <= High.Z; ++Z)
-				{
-					Visit(FCellCoords{X, Y, Z});
-				}
-			}
-		}
-	}
+	using FEntry = FPhysicsSceneEntry;
 
 	void AddToGrid(FEntry& Entry)
 	{
 		Entry.bInGrid = true;
-		ForEachCellIn(Entry.Room,
-		              [this, &Entry](const FCellCoords& Coords)
-		              {
-			              FCell& Cell = Grid[KeyOf(Coords)];
-			              Cell.Coords = Coords;
-			              Cell.Items.Add(FCellItem{Entry.Room.Min, Entry.Room.Max, &Entry});
-		              });
+		Grid.Add(Entry.Room, &Entry);
 	}
 
 	void RemoveFromGrid(FEntry& Entry)
 	{
 		Entry.bInGrid = false;
-		ForEachCellIn(Entry.Room,
-		              [this, &Entry](const FCellCoords& Coords)
-		              {
-			              const auto Found = Grid.find(KeyOf(Coords));
-			              if (Found == Grid.end())
-			              {
-				              return;
-			              }
-			              TArray<FCellItem>& Items = Found->second.Items;
-			              const int32 Index = Items.IndexOfByPredicate([&Entry](const FCellItem& Item)
-			                                                           { return Item.Entry == &Entry; });
-			              if (Index != INDEX_NONE)
-			              {
-				              Items[Index] = Items.Last();
-				              Items.Pop();
-			              }
-			              if (Items.IsEmpty())
-			              {
-				              Grid.erase(Found);
-			              }
-		              });
+		Grid.Remove(Entry.Room, &Entry);
 	}
 
-	// Appends the grid's entries whose rooms meet Box, each once: from the cell that holds the low corner of where
-	// its room and the box meet.
-	void CollectFromGrid(const FBox& Box, TArray<const FEntry*>& OutEntries) const
+	// How far the memo's sweep went with one candidate: each is swept when a query first asks for it.
+	enum class ESweepState : uint8
 	{
-		const auto CollectFrom = [&Box, &OutEntries](const FCell& Cell)
-		{
-			for (const FCellItem& Item : Cell.Items)
-			{
-				if (Item.Meets(Box) && CellOf(Item.Min.ComponentMax(Box.Min)) == Cell.Coords)
-				{
-					OutEntries.Add(Item.Entry);
-				}
-			}
-		};
-		const auto IsWithinGrid = [](const FVector& Point) { return Point.GetAbsMax() < GridReach; };
-		bool bReadAll = !IsWithinGrid(Box.Min) || !IsWithinGrid(Box.Max);
-		if (!bReadAll)
-		{
-			const FCellCoords Low = CellOf(Box.Min);
-			const FCellCoords High = CellOf(Box.Max);
-			const int64 NumCells = (static_cast<int64>(High.X) - Low.X + 1) * (static_cast<int64>(High.Y) - Low.Y + 1) *
-			                       (static_cast<int64>(High.Z) - Low.Z + 1);
-			bReadAll = NumCells > MaxQueryCells;
-		}
-		if (bReadAll)
-		{
-			for (const auto& [Key, Cell] : Grid)
-			{
-				CollectFrom(Cell);
-			}
-			return;
-		}
-		ForEachCellIn(Box,
-		              [this, &CollectFrom](const FCellCoords& Coords)
-		              {
-			              const auto Found = Grid.find(KeyOf(Coords));
-			              if (Found != Grid.end())
-			              {
-				              CollectFrom(Found->second);
-			              }
-		              });
-	}
+		Unswept,
+		Missed,
+		Met
+	};
 
-	struct FContact
+	struct FCandidateSweep
 	{
-		const FEntry* Entry = nullptr;
+		ESweepState State = ESweepState::Unswept;
 		FCollisionSweepContact Contact;
 	};
 
-	// What the latest sweep made with a component's own shape met, whatever its filter said, as long as nothing but
-	// that component changed since.
+	// The latest sweep made with a component's own shape: its candidates, whatever its filter said, and what
+	// sweeping them found so far, as long as nothing but that component changed since.
 	struct FSweepMemo
 	{
 		const UPrimitiveComponent* Self = nullptr;
 		uint64 Generation = 0;
 		FCollisionGeometry Shape;
-		FVector End = FVector::ZeroVector;
+		FVector Delta = FVector::ZeroVector;
 		FBox Bounds;
 		TArray<const FEntry*> Candidates;
-		TArray<FContact> Contacts;
+		// One for each candidate, in the same order.
+		TArray<FCandidateSweep> Sweeps;
 	};
 
 	// Appends the entries of the tree's leaves whose boxes meet Volume. The walk fetches both children of a node it
@@ -348,7 +222,7 @@ struct FPhysicsScene::FImpl
 	// Into the grid when its room fits there, else into the moving tree; out of the tree when it now fits the grid.
 	void PlaceMoving(FEntry& Entry, btDbvtVolume Volume)
 	{
-		if (FitsGrid(Entry.Room))
+		if (FPhysicsSceneGrid::Fits(Entry.Room))
 		{
 			if (Entry.Leaf)
 			{
@@ -380,16 +254,21 @@ struct FPhysicsScene::FImpl
 		return Volume;
 	}
 
-	// Every entry but Self whose box meets Bounds, into Scratch.
-	const TArray<const FEntry*>& GatherCandidates(const FBox& Bounds, const UPrimitiveComponent* Self) const
+	// Every entry but Self whose box meets Bounds, into OutEntries.
+	void GatherCandidates(const FBox& Bounds, const UPrimitiveComponent* Self, TArray<const FEntry*>& OutEntries) const
 	{
-		Scratch.Reset();
+		OutEntries.Reset();
 		const FBox Padded = Bounds.ExpandBy(1.0f);
 		const btDbvtVolume Volume = ToVolume(Padded);
-		CollectLeaves(StillTree, Volume, Scratch);
-		CollectLeaves(MovingTree, Volume, Scratch);
-		CollectFromGrid(Padded, Scratch);
-		Scratch.RemoveAll([Self](const FEntry* Entry) { return Entry->Component == Self; });
+		CollectLeaves(StillTree, Volume, OutEntries);
+		CollectLeaves(MovingTree, Volume, OutEntries);
+		Grid.Collect(Padded, OutEntries);
+		OutEntries.RemoveAll([Self](const FEntry* Entry) { return Entry->Component == Self; });
+	}
+
+	const TArray<const FEntry*>& GatherCandidates(const FBox& Bounds, const UPrimitiveComponent* Self) const
+	{
+		GatherCandidates(Bounds, Self, Scratch);
 		return Scratch;
 	}
 
@@ -398,57 +277,95 @@ struct FPhysicsScene::FImpl
 		return Query.Self && Query.Self == Memo.Self && Generation == Memo.Generation;
 	}
 
-	// The contacts of the query's sweep with every candidate the filter does not ignore; with a Self, with every
-	// candidate, kept for the queries that follow.
-	const TArray<FContact>& FindContacts(const FPhysicsSceneQuery& Query) const
+	bool CanReuseMemoSweep(const FPhysicsSceneQuery& Query) const
 	{
-		const FVector End = Query.Shape.Center + Query.Delta;
-		if (CanReuseMemo(Query) && HasSameShape(Query.Shape, Memo.Shape) && Query.Shape.Center == Memo.Shape.Center &&
-		    FVector::DistSquared(End, Memo.End) <= FMath::Square(SameEndTolerance))
+		return CanReuseMemo(Query) && HasSameShape(Query.Shape, Memo.Shape) &&
+		       Query.Shape.Center == Memo.Shape.Center &&
+		       FVector::DistSquared(Query.Shape.Center + Query.Delta, Memo.Shape.Center + Memo.Delta) <=
+		           FMath::Square(SameEndTolerance);
+	}
+
+	static FBox GetSweepBounds(const FCollisionGeometry& Shape, const FVector& Delta)
+	{
+		const FBox Start = Shape.GetBounds();
+		return Start + Start.ShiftBy(Delta);
+	}
+
+	// How the filter answers a candidate of a sweep or overlap within Bounds; one out of reach is ignored.
+	static ECollisionResponse Answer(const FEntry& Entry, const FBox& Bounds, const FPhysicsSceneFilter& Filter)
+	{
+		if (!Entry.Bounds.Intersect(Bounds.ExpandBy(1.0f)) || !IsValid(Entry.Component))
 		{
-			return Memo.Contacts;
+			return ECR_Ignore;
 		}
-		const FBox Start = Query.Shape.GetBounds();
-		const FBox Bounds = Start + Start.ShiftBy(Query.Delta);
-		const TArray<const FEntry*>& Candidates = GatherCandidates(Bounds, Query.Self);
-		TArray<FContact>& Contacts = Query.Self ? Memo.Contacts : ScratchContacts;
-		Contacts.Reset();
-		for (const FEntry* Entry : Candidates)
+		return Filter(*Entry.Component);
+	}
+
+	// Starts the memo for the query's sweep, with nothing swept yet.
+	void RememberSweep(const FPhysicsSceneQuery& Query) const
+	{
+		Memo.Self = Query.Self;
+		Memo.Generation = Generation;
+		Memo.Shape = Query.Shape;
+		Memo.Delta = Query.Delta;
+		Memo.Bounds = GetSweepBounds(Query.Shape, Query.Delta);
+		GatherCandidates(Memo.Bounds, Query.Self, Memo.Candidates);
+		Memo.Sweeps.Reset();
+		Memo.Sweeps.SetNum(Memo.Candidates.Num());
+	}
+
+	// What the query's sweep meets among the candidates its filter does not ignore, in no particular order.
+	void FindHits(const FPhysicsSceneQuery& Query, TArray<FPhysicsSceneHit>& OutHits) const
+	{
+		if (!Query.Self)
 		{
-			if (!Entry->Bounds.Intersect(Bounds.ExpandBy(1.0f)) ||
-			    (!Query.Self && (!IsValid(Entry->Component) || Query.Filter(*Entry->Component) == ECR_Ignore)))
+			const FBox Bounds = GetSweepBounds(Query.Shape, Query.Delta);
+			for (const FEntry* Entry : GatherCandidates(Bounds, nullptr))
+			{
+				FPhysicsSceneHit Hit{Entry->Component, Answer(*Entry, Bounds, Query.Filter), {}};
+				if (Hit.Response != ECR_Ignore &&
+				    CollisionGeometry::Sweep(Query.Shape, Query.Delta, Entry->Geometry, Hit.Contact))
+				{
+					OutHits.Add(Hit);
+				}
+			}
+			return;
+		}
+		// A query with the shape of the memo's sweep is answered from it, with the memo's own move.
+		if (!CanReuseMemoSweep(Query))
+		{
+			RememberSweep(Query);
+		}
+		for (int32 Index = 0; Index < Memo.Candidates.Num(); ++Index)
+		{
+			const FEntry& Entry = *Memo.Candidates[Index];
+			const ECollisionResponse Response = Answer(Entry, Memo.Bounds, Query.Filter);
+			if (Response == ECR_Ignore)
 			{
 				continue;
 			}
-			FContact Contact;
-			Contact.Entry = Entry;
-			if (CollisionGeometry::Sweep(Query.Shape, Query.Delta, Entry->Geometry, Contact.Contact))
+			FCandidateSweep& Sweep = Memo.Sweeps[Index];
+			if (Sweep.State == ESweepState::Unswept)
 			{
-				Contacts.Add(Contact);
+				const bool bMet = CollisionGeometry::Sweep(Memo.Shape, Memo.Delta, Entry.Geometry, Sweep.Contact);
+				Sweep.State = bMet ? ESweepState::Met : ESweepState::Missed;
+			}
+			if (Sweep.State == ESweepState::Met)
+			{
+				OutHits.Add(FPhysicsSceneHit{Entry.Component, Response, Sweep.Contact});
 			}
 		}
-		if (Query.Self)
-		{
-			Memo.Self = Query.Self;
-			Memo.Generation = Generation;
-			Memo.Shape = Query.Shape;
-			Memo.End = End;
-			Memo.Bounds = Bounds;
-			Memo.Candidates = Candidates;
-		}
-		return Contacts;
 	}
 
 	btDbvt StillTree;
 	btDbvt MovingTree;
 	std::unordered_map<const UPrimitiveComponent*, FEntry> Entries;
-	std::unordered_map<uint64, FCell> Grid;
+	FPhysicsSceneGrid Grid;
 	uint64 Generation = 0;
 	// Queries fill these; nothing they call queries the scene again.
 	mutable FSweepMemo Memo;
 	mutable TArray<const FEntry*> Scratch;
 	mutable TArray<const btDbvtNode*> WalkStack;
-	mutable TArray<FContact> ScratchContacts;
 };
 
 FPhysicsScene::FPhysicsScene() : Impl(MakeUnique<FImpl>()) {}
@@ -521,19 +438,7 @@ int32 FPhysicsScene::GetNumComponents() const
 void FPhysicsScene::Sweep(const FPhysicsSceneQuery& Query, TArray<FPhysicsSceneHit>& OutHits) const
 {
 	OutHits.Reset();
-	for (const FImpl::FContact& Contact : Impl->FindContacts(Query))
-	{
-		UPrimitiveComponent* Component = Contact.Entry->Component;
-		if (!IsValid(Component))
-		{
-			continue;
-		}
-		const ECollisionResponse Response = Query.Filter(*Component);
-		if (Response != ECR_Ignore)
-		{
-			OutHits.Add(FPhysicsSceneHit{Component, Response, Contact.Contact});
-		}
-	}
+	Impl->FindHits(Query, OutHits);
 	OutHits.Sort(
 	    [](const FPhysicsSceneHit& A, const FPhysicsSceneHit& B)
 	    {
@@ -557,14 +462,7 @@ void FPhysicsScene::Overlap(const FPhysicsSceneQuery& Query, TArray<FPhysicsScen
 	const bool bFromMemo = Impl->CanReuseMemo(Query) && Contains(Impl->Memo.Bounds, Bounds);
 	for (const FImpl::FEntry* Entry : bFromMemo ? Impl->Memo.Candidates : Impl->GatherCandidates(Bounds, Query.Self))
 	{
-		UPrimitiveComponent* Component = Entry->Component;
-		if (!IsValid(Component) || !Entry->Bounds.Intersect(Bounds.ExpandBy(1.0f)))
-		{
-			continue;
-		}
-		FPhysicsSceneOverlap Overlap;
-		Overlap.Component = Component;
-		Overlap.Response = Query.Filter(*Component);
+		FPhysicsSceneOverlap Overlap{Entry->Component, FImpl::Answer(*Entry, Bounds, Query.Filter), {}};
 		if (Overlap.Response == ECR_Ignore)
 		{
 			continue;

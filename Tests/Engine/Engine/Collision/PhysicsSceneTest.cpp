@@ -63,6 +63,56 @@ TEST(PhysicsSceneTest, SweepAfterAMoveSeesWhatChangedSinceTheMove)
 	}
 }
 
+// A component's sweeps with its own shape share what they met, and each filter still decides for itself: what an
+// earlier sweep's filter ignored is met by a later sweep that asks for it, and what it met is left out by one that
+// does not.
+TEST(PhysicsSceneTest, SweepsWithTheSameShapeAnswerEachFilterAlike)
+{
+	const auto IsNear = [](const UPrimitiveComponent& Other) { return Other.GetOwner()->GetName() == TEXT("Near"); };
+	const auto All = [](const UPrimitiveComponent&) { return ECR_Overlap; };
+	const auto None = [](const UPrimitiveComponent&) { return ECR_Ignore; };
+	const auto NearOnly = [&IsNear](const UPrimitiveComponent& Other)
+	{ return IsNear(Other) ? ECR_Block : ECR_Ignore; };
+	const auto FarOnly = [&IsNear](const UPrimitiveComponent& Other)
+	{ return IsNear(Other) ? ECR_Ignore : ECR_Overlap; };
+	struct FCase
+	{
+		const char* Name;
+		FPhysicsSceneFilter First;
+		FPhysicsSceneFilter Second;
+		const char* Expected;
+	};
+	const FCase Cases[] = {
+	    {"nothing, then everything", None, All, "Near, Far"},
+	    {"the far box, then the near one", FarOnly, NearOnly, "Near"},
+	    {"the near box, then the far one", NearOnly, FarOnly, "Far"},
+	    {"everything, then nothing", All, None, ""},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FCollisionTestWorld Scene;
+		Scene.SpawnBox(TEXT("Near"), FVector(-100, 0, 0), FVector(20));
+		Scene.SpawnBox(TEXT("Far"), FVector(100, 0, 0), FVector(20));
+		ASphereTestActor* Ball = Scene.SpawnSphere(TEXT("Ball"), FVector(-300, 0, 0), 5.0f);
+		FCollisionGeometry Shape;
+		ASSERT_TRUE(Ball->Sphere->GetCollisionGeometry(Shape));
+		const auto Sweep = [&Scene, &Shape, Ball](const FPhysicsSceneFilter& Filter)
+		{
+			TArray<FPhysicsSceneHit> Hits;
+			Scene.Get()->GetPhysicsScene()->Sweep(
+			    {.Shape = Shape, .Delta = FVector(600, 0, 0), .Self = Ball->Sphere, .Filter = Filter}, Hits);
+			TArray<FString> Names;
+			for (const FPhysicsSceneHit& Hit : Hits)
+			{
+				Names.Add(Hit.Component->GetOwner()->GetName());
+			}
+			return FString::Join(Names, TEXT(", ")).ToStdString();
+		};
+		Sweep(Case.First);
+		EXPECT_EQ(Sweep(Case.Second), Case.Expected) << Case.Name;
+	}
+}
+
 // Traces find a box where it stands after each move, whether the move stays within the room its tree keeps around
 // a moving shape or goes beyond it, and no longer where it stood.
 TEST(PhysicsSceneTest, MovedShapeIsFoundWhereItIsNow)
