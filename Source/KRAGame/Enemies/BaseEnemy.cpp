@@ -7,6 +7,7 @@
 #include "Components/SkeletalMeshComponent.h"
 #include "Enemies/ActorSpawner.h"
 #include "Enemies/BaseEnemyController.h"
+#include "Enemies/EnemyOutline.h"
 #include "Engine/Level.h"
 #include "Engine/World.h"
 #include "Floors/ProcGenRoom.h"
@@ -27,7 +28,6 @@ IMPLEMENT_CLASS(ABaseEnemy, KRAGAME_PACKAGE)
 
 namespace
 {
-constexpr int32 OutlineStencilValue = 128;
 // Neither health nor damage ever falls below half of the enemy's own, however low a floor's curve draws.
 constexpr float LeastFloorMultiplier = 0.5f;
 constexpr float LeastFacingSpeedSquared = 1.0f;
@@ -67,10 +67,7 @@ ABaseEnemy::ABaseEnemy()
 	PrimaryActorTick.bCanEverTick = true;
 	AIControllerClass = ABaseEnemyController::StaticClass();
 	HealthComponent = CreateDefaultSubobject<UHealthComponent>(TEXT("HealthComponent"));
-	USkeletalMeshComponent* CharacterMesh = GetMesh();
-	CharacterMesh->SetCustomDepthStencilValue(OutlineStencilValue);
-	CharacterMesh->SetCustomDepthStencilWriteMask(ERSM_128);
-	CharacterMesh->SetRenderCustomDepth(true);
+	EnemyOutline::Outline(*GetMesh());
 	HealthComponent->OnDamaged.AddUObject(this, &ABaseEnemy::HandleOnDamaged);
 	HealthComponent->OnHealed.AddUObject(this, &ABaseEnemy::OnHealed);
 	HealthComponent->OnDeath.AddUObject(this, &ABaseEnemy::HandleOnDeath);
