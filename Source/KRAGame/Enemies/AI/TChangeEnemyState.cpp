@@ -5,29 +5,18 @@
 #include "BehaviorTree/BlackboardComponent.h"
 #include "BehaviorTree/BlackboardData.h"
 #include "KRAGame.h"
+#include "UObject/ReflectedTypes.h"
 
 IMPLEMENT_CLASS(UTChangeEnemyState, KRAGAME_PACKAGE)
 
 namespace
 {
-const TCHAR* GetStateName(EEnemyState State)
+// The value's name as the enumeration registers it.
+FString GetStateName(EEnemyState State)
 {
-	switch (State)
-	{
-	case EEnemyState::Seek:
-		return TEXT("EEnemyState::Seek");
-	case EEnemyState::Attack:
-		return TEXT("EEnemyState::Attack");
-	case EEnemyState::Strafe:
-		return TEXT("EEnemyState::Strafe");
-	case EEnemyState::Retreat:
-		return TEXT("EEnemyState::Retreat");
-	case EEnemyState::Stunned:
-		return TEXT("EEnemyState::Stunned");
-	case EEnemyState::Damaged:
-		return TEXT("EEnemyState::Damaged");
-	}
-	return TEXT("");
+	const FReflectedType* Enum = FReflectedTypeRegistry::Get().FindEnum(TEXT("EEnemyState"));
+	const int32 Index = static_cast<int32>(State);
+	return Enum && Enum->ValueNames.IsValidIndex(Index) ? Enum->ValueNames[Index] : FString();
 }
 } // namespace
 
@@ -53,5 +42,5 @@ FString UTChangeEnemyState::GetStaticDescription() const
 	const FString KeyName = EnemyStateKey.SelectedKeyType == EBlackboardKeyType::Enum
 	                            ? EnemyStateKey.SelectedKeyName.ToString()
 	                            : FString(TEXT("invalid"));
-	return FString::Printf(TEXT("Enemy State Key: %s\nSet To: %s"), *KeyName, GetStateName(NewState));
+	return FString::Printf(TEXT("Enemy State Key: %s\nSet To: %s"), *KeyName, *GetStateName(NewState));
 }
