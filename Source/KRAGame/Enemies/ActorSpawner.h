@@ -51,7 +51,6 @@ public:
 	bool SpawnActor(TSubclassOf<AActor> ActorType, int32 PointCost);
 
 	const TArray<FActorSpawnPosition>& GetSpawnedPositions() const { return SpawnedPositions; }
-	int32 GetCheapestPointCost() const { return CheapestPointCost; }
 
 	UPROPERTY(EditAnywhere)
 	bool bContinuous = false;
