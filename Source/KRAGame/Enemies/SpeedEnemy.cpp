@@ -31,7 +31,6 @@ ASpeedEnemy::ASpeedEnemy()
 	SkeletalMeshComponent->SetupAttachment(BoxComponent.Get());
 	SkeletalMeshComponent->SetCanEverAffectNavigation(false);
 	EnemyOutline::Outline(*SkeletalMeshComponent);
-	bHasDealtDamage = false;
 }
 
 void ASpeedEnemy::BeginPlay()
