@@ -48,13 +48,10 @@ void ASpeedEnemy::BeginPlay()
 
 void ASpeedEnemy::Tick(float DeltaSeconds)
 {
-	if (IsFacingEnabled())
-	{
-		FaceDirection(DeltaSeconds);
-	}
 	// A jump switches facing off, and the enemy keeps the pitch the jump gave it until it lands.
 	if (IsFacingEnabled())
 	{
+		FaceDirection(DeltaSeconds);
 		EnemyGroundTilt::TiltToFirstHit(*this);
 	}
 }
