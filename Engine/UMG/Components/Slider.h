@@ -15,11 +15,8 @@ class USlider : public UWidget
 public:
 	float GetValue() const { return Value; }
 	void SetValue(float InValue) { Value = InValue; }
-	float GetMinValue() const { return MinValue; }
 	void SetMinValue(float InMinValue) { MinValue = InMinValue; }
-	float GetMaxValue() const { return MaxValue; }
 	void SetMaxValue(float InMaxValue) { MaxValue = InMaxValue; }
-	float GetStepSize() const { return StepSize; }
 	void SetStepSize(float InStepSize) { StepSize = InStepSize; }
 	const FLinearColor& GetSliderHandleColor() const { return SliderHandleColor; }
 	void SetSliderHandleColor(FLinearColor InColor) { SliderHandleColor = InColor; }
