@@ -4,6 +4,5 @@
 
 void FBlackboardKeySelector::ResolveSelectedKey(const UBlackboardData& BlackboardAsset)
 {
-	SelectedKeyID = BlackboardAsset.GetKeyID(SelectedKeyName);
-	SelectedKeyType = BlackboardAsset.GetKeyType(SelectedKeyID);
+	SelectedKeyType = BlackboardAsset.GetKeyType(BlackboardAsset.GetKeyID(SelectedKeyName));
 }

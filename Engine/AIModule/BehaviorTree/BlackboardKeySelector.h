@@ -6,8 +6,8 @@
 class UBlackboardData;
 
 // Names a blackboard key from a node. The node resolves it against the tree's blackboard in InitializeFromAsset;
-// from then on the selector knows the key's number and kind, so the node can tell whether the key it names is of the
-// kind it expects.
+// from then on the selector knows the key's kind, so the node can tell whether the key it names is of the kind it
+// expects.
 struct FBlackboardKeySelector
 {
 	FBlackboardKeySelector() = default;
@@ -15,13 +15,7 @@ struct FBlackboardKeySelector
 
 	// An unknown name resolves to no key of no kind.
 	void ResolveSelectedKey(const UBlackboardData& BlackboardAsset);
-	bool IsSet() const { return SelectedKeyID != FBlackboard::InvalidKey; }
-	FBlackboard::FKey GetSelectedKeyID() const { return SelectedKeyID; }
 
 	FName SelectedKeyName;
 	EBlackboardKeyType SelectedKeyType = EBlackboardKeyType::Invalid;
-	bool bNoneIsAllowedValue = false;
-
-private:
-	FBlackboard::FKey SelectedKeyID = FBlackboard::InvalidKey;
 };
