@@ -4,9 +4,7 @@
 #include "BehaviorTree/BehaviorTree.h"
 #include "BehaviorTree/BehaviorTreeComponent.h"
 #include "BehaviorTree/BlackboardComponent.h"
-#include "BehaviorTree/BlackboardData.h"
 #include "BehaviorTree/Composites/BTComposite_Sequence.h"
-#include "BehaviorTree/Tasks/BTTask_Wait.h"
 #include "Collision/CollisionProfile.h"
 #include "Components/SphereComponent.h"
 #include "Enemies/EnemyTreeBuilder.h"
@@ -47,11 +45,7 @@ UBehaviorTree* EnemyKindTestWorld::MakeTree(std::initializer_list<UBTTaskNode*> 
 	{
 		Root->AddChild(Task);
 	}
-	UBTTask_Wait* Wait = NewObject<UBTTask_Wait>(Tree);
-	Wait->WaitTime = 1000.0f;
-	Root->AddChild(Wait);
-	Tree->RootNode = Root;
-	Tree->BlackboardAsset = LoadObject<UBlackboardData>(nullptr, TEXT("/Game/Enemies/BB_Enemy.BB_Enemy"));
+	FinishWaitingTree(*Tree, *Root);
 	return Tree;
 }
 

@@ -1,10 +1,8 @@
 #include "TankTaskTestWorld.h"
 
 #include "AIController.h"
-#include "BehaviorTree/BlackboardData.h"
 #include "BehaviorTree/Composites/BTComposite_Selector.h"
 #include "BehaviorTree/Composites/BTComposite_Sequence.h"
-#include "BehaviorTree/Tasks/BTTask_Wait.h"
 #include "Components/BoxComponent.h"
 #include "Enemies/AI/TChangeEnemyState.h"
 #include "Enemies/BP_TankEnemy.h"
@@ -54,11 +52,7 @@ UBehaviorTree* TankTaskTestWorld::MakeOutcomeTree(UBTTaskNode* Task)
 	Outcome->AddChild(Success);
 	Outcome->AddChild(MakeMarker(*Tree, EEnemyState::Stunned));
 	Root->AddChild(Outcome);
-	UBTTask_Wait* Wait = NewObject<UBTTask_Wait>(Tree);
-	Wait->WaitTime = 1000.0f;
-	Root->AddChild(Wait);
-	Tree->RootNode = Root;
-	Tree->BlackboardAsset = LoadObject<UBlackboardData>(nullptr, TEXT("/Game/Enemies/BB_Enemy.BB_Enemy"));
+	FinishWaitingTree(*Tree, *Root);
 	return Tree;
 }
 
