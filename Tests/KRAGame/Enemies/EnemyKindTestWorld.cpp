@@ -7,6 +7,7 @@
 #include "BehaviorTree/Composites/BTComposite_Sequence.h"
 #include "Collision/CollisionProfile.h"
 #include "Components/SphereComponent.h"
+#include "Enemies/AI/TChangeEnemyState.h"
 #include "Enemies/EnemyTreeBuilder.h"
 #include "KRAGame.h"
 #include "Kismet/GameplayStatics.h"
@@ -47,6 +48,14 @@ UBehaviorTree* EnemyKindTestWorld::MakeTree(std::initializer_list<UBTTaskNode*> 
 	}
 	FinishWaitingTree(*Tree, *Root);
 	return Tree;
+}
+
+UTChangeEnemyState* EnemyKindTestWorld::MakeStateMarker(EEnemyState State, UObject* Outer)
+{
+	UTChangeEnemyState* Marker = NewObject<UTChangeEnemyState>(Outer);
+	Marker->EnemyStateKey = FBlackboardKeySelector(EnemyTreeBuilder::EnemyStateKeyName);
+	Marker->NewState = State;
+	return Marker;
 }
 
 APawn* EnemyKindTestWorld::GetPlayer() const

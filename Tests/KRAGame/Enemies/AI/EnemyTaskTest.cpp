@@ -27,20 +27,11 @@ using enum EEnemyState;
 class EnemyTaskTest : public EnemyKindTestWorld
 {
 protected:
-	// Runs after the task under test has succeeded.
-	static UTChangeEnemyState* MakeSuccessMarker()
-	{
-		UTChangeEnemyState* Marker = NewObject<UTChangeEnemyState>();
-		Marker->EnemyStateKey = FBlackboardKeySelector(EnemyTreeBuilder::EnemyStateKeyName);
-		Marker->NewState = Strafe;
-		return Marker;
-	}
-
 	// A drill facing the player, Distance away along its facing, running Task and then the marker.
 	ABP_MeleeEnemy* SpawnDrill(UBTTaskNode* Task, float Distance)
 	{
 		MovePlayer(AwayFromPlayer + FVector(Distance, 0.0f, 0.0f));
-		ABP_MeleeEnemy* Drill = SpawnKind<ABP_MeleeEnemy>(AwayFromPlayer, MakeTree({Task, MakeSuccessMarker()}));
+		ABP_MeleeEnemy* Drill = SpawnKind<ABP_MeleeEnemy>(AwayFromPlayer, MakeTree({Task, MakeStateMarker(Strafe)}));
 		return Drill;
 	}
 

@@ -34,10 +34,7 @@ protected:
 	{
 		UTJumpAttack* Jump = NewObject<UTJumpAttack>();
 		Jump->CollisionCheckDelay = CollisionCheckDelay;
-		UTChangeEnemyState* Marker = NewObject<UTChangeEnemyState>();
-		Marker->EnemyStateKey = FBlackboardKeySelector(EnemyTreeBuilder::EnemyStateKeyName);
-		Marker->NewState = Strafe;
-		return MakeTree({Jump, Marker});
+		return MakeTree({Jump, MakeStateMarker(Strafe)});
 	}
 
 	void PlaceWall(float Distance) const

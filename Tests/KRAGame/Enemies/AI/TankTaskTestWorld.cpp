@@ -6,21 +6,9 @@
 #include "Components/BoxComponent.h"
 #include "Enemies/AI/TChangeEnemyState.h"
 #include "Enemies/BP_TankEnemy.h"
-#include "Enemies/EnemyTreeBuilder.h"
 #include "NavMeshBoundsVolume.h"
 #include "NavigationSystem.h"
 #include "Props/BP_Wall.h"
-
-namespace
-{
-UTChangeEnemyState* MakeMarker(UBehaviorTree& Tree, EEnemyState State)
-{
-	UTChangeEnemyState* Marker = NewObject<UTChangeEnemyState>(&Tree);
-	Marker->EnemyStateKey = FBlackboardKeySelector(EnemyTreeBuilder::EnemyStateKeyName);
-	Marker->NewState = State;
-	return Marker;
-}
-} // namespace
 
 void TankTaskTestWorld::SetUp()
 {
@@ -48,9 +36,9 @@ UBehaviorTree* TankTaskTestWorld::MakeOutcomeTree(UBTTaskNode* Task)
 	UBTComposite_Selector* Outcome = NewObject<UBTComposite_Selector>(Tree);
 	UBTComposite_Sequence* Success = NewObject<UBTComposite_Sequence>(Tree);
 	Success->AddChild(Task);
-	Success->AddChild(MakeMarker(*Tree, EEnemyState::Strafe));
+	Success->AddChild(MakeStateMarker(EEnemyState::Strafe, Tree));
 	Outcome->AddChild(Success);
-	Outcome->AddChild(MakeMarker(*Tree, EEnemyState::Stunned));
+	Outcome->AddChild(MakeStateMarker(EEnemyState::Stunned, Tree));
 	Root->AddChild(Outcome);
 	FinishWaitingTree(*Tree, *Root);
 	return Tree;
