@@ -52,6 +52,17 @@ protected:
 	}
 
 	static void StopTree(const APawn& Enemy) { GetTreeComponent(Enemy)->StopLogic(TEXT("Test")); }
+
+	// A strike of half a second keeps the drill from turning until it ends, then gives facing back.
+	void ExpectStrikeHoldsFacingOffForItsDuration(const ABP_MeleeEnemy& Drill)
+	{
+		EXPECT_FALSE(Drill.IsFacingEnabled());
+		RunFrames(27);
+		EXPECT_FALSE(Succeeded(Drill));
+		RunFrames(3);
+		EXPECT_TRUE(Succeeded(Drill));
+		EXPECT_TRUE(Drill.IsFacingEnabled());
+	}
 };
 
 TEST_F(EnemyTaskTest, TheStateTaskSetsItsStateAtOnceAndDescribesIt)
@@ -174,12 +185,7 @@ TEST_F(EnemyTaskTest, TheStrikeHurtsThePlayerInItsHitboxOnceAndHoldsForItsDurati
 	const float Full = GetPlayerHealth();
 	ABP_MeleeEnemy* Drill = SpawnDrill(NewObject<UTMeleeAttack>(), 100.0f);
 	EXPECT_EQ(GetPlayerHealth(), Full - 12.0f);
-	EXPECT_FALSE(Drill->IsFacingEnabled());
-	RunFrames(27);
-	EXPECT_FALSE(Succeeded(*Drill));
-	RunFrames(3);
-	EXPECT_TRUE(Succeeded(*Drill));
-	EXPECT_TRUE(Drill->IsFacingEnabled());
+	ExpectStrikeHoldsFacingOffForItsDuration(*Drill);
 	EXPECT_EQ(GetPlayerHealth(), Full - 12.0f);
 }
 
@@ -209,12 +215,7 @@ TEST_P(EnemyTimedStrikeTest, TheTimedStrikeSucceedsAfterItsDurationHitOrNot)
 	const float Full = GetPlayerHealth();
 	ABP_MeleeEnemy* Drill = SpawnDrill(NewObject<UT_MeleeAttack>(), GetParam().Distance);
 	EXPECT_EQ(GetPlayerHealth(), Full - GetParam().Damage);
-	EXPECT_FALSE(Drill->IsFacingEnabled());
-	RunFrames(27);
-	EXPECT_FALSE(Succeeded(*Drill));
-	RunFrames(3);
-	EXPECT_TRUE(Succeeded(*Drill));
-	EXPECT_TRUE(Drill->IsFacingEnabled());
+	ExpectStrikeHoldsFacingOffForItsDuration(*Drill);
 }
 
 const FTimedStrikeCase TimedStrikeCases[] = {{"Hit", 100.0f, 12.0f}, {"Missed", 400.0f, 0.0f}};
