@@ -84,3 +84,8 @@ uint8 EnemyKindTestWorld::GetState(const APawn& Enemy)
 {
 	return GetBlackboard(Enemy)->GetValueAsEnum(EnemyTreeBuilder::EnemyStateKeyName);
 }
+
+void EnemyKindTestWorld::SetState(const APawn& Enemy, EEnemyState State)
+{
+	GetBlackboard(Enemy)->SetValueAsEnum(EnemyTreeBuilder::EnemyStateKeyName, static_cast<uint8>(State));
+}

@@ -37,6 +37,7 @@ public:
 	static UBehaviorTreeComponent* GetTreeComponent(const APawn& Enemy);
 	static UBlackboardComponent* GetBlackboard(const APawn& Enemy);
 	static uint8 GetState(const APawn& Enemy);
+	static void SetState(const APawn& Enemy, EEnemyState State);
 
 protected:
 	static constexpr float TickStep = 0.5f;

@@ -26,10 +26,6 @@ protected:
 	}
 
 	void Tick(float DeltaSeconds = TickStep) { Monitor->TickNode(*GetTreeComponent(*Enemy), Memory, DeltaSeconds); }
-	void SetState(EEnemyState State) const
-	{
-		GetBlackboard(*Enemy)->SetValueAsEnum(EnemyTreeBuilder::EnemyStateKeyName, static_cast<uint8>(State));
-	}
 	void PlacePlayerAhead(float Distance) const
 	{
 		MovePlayer(Enemy->GetActorLocation() + FVector(Distance, 0.0f, 0.0f));
@@ -79,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(SMonitorMeleeEnemyTest, SMonitorMeleeReachTest, ::testi
 TEST_F(SMonitorMeleeEnemyTest, TheHitStopHoldsFacingOffUntilItEndsInSeek)
 {
 	Start<USMonitorMeleeEnemy, ABP_MeleeEnemy>(0.3f);
-	SetState(EEnemyState::Damaged);
+	SetState(*Enemy, EEnemyState::Damaged);
 	Tick(0.2f);
 	EXPECT_FALSE(Enemy->IsFacingEnabled());
 	EXPECT_EQ(GetState(*Enemy), static_cast<uint8>(EEnemyState::Damaged));
@@ -91,7 +87,7 @@ TEST_F(SMonitorMeleeEnemyTest, TheHitStopHoldsFacingOffUntilItEndsInSeek)
 TEST_F(SMonitorMeleeEnemyTest, AHitStopOfNoLengthEndsOnItsFirstTick)
 {
 	Start<USMonitorMeleeEnemy, ABP_MeleeEnemy>(0.0f);
-	SetState(EEnemyState::Damaged);
+	SetState(*Enemy, EEnemyState::Damaged);
 	Tick(0.0f);
 	EXPECT_EQ(GetState(*Enemy), static_cast<uint8>(EEnemyState::Seek));
 	EXPECT_TRUE(Enemy->IsFacingEnabled());

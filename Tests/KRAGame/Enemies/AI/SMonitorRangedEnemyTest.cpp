@@ -38,10 +38,6 @@ protected:
 	{
 		Monitor->TickNode(*GetTreeComponent(Turret), Memory, DeltaSeconds);
 	}
-	static void SetState(const APawn& Turret, EEnemyState State)
-	{
-		GetBlackboard(Turret)->SetValueAsEnum(EnemyTreeBuilder::EnemyStateKeyName, static_cast<uint8>(State));
-	}
 
 	USMonitorRangedEnemy* Monitor = nullptr;
 	alignas(16) uint8 Memory[32] = {};

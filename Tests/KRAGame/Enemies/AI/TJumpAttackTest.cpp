@@ -1,12 +1,10 @@
 #include "../EnemyKindTestWorld.h"
 
 #include "BehaviorTree/BehaviorTreeComponent.h"
-#include "BehaviorTree/BlackboardComponent.h"
 #include "Components/BoxComponent.h"
 #include "Enemies/AI/TChangeEnemyState.h"
 #include "Enemies/AI/TJumpAttack.h"
 #include "Enemies/BP_SpeedEnemy.h"
-#include "Enemies/EnemyTreeBuilder.h"
 #include "Framework/HealthComponent.h"
 #include "Props/BP_Wall.h"
 
@@ -135,7 +133,7 @@ TEST_F(TJumpAttackTest, TheShippedRunnersLeapEndsOnAWallBetweenItAndThePlayer)
 	const float HealthBefore = GetPlayerHealth();
 	ABP_SpeedEnemy* Runner = SpawnKind<ABP_SpeedEnemy>(
 	    AwayFromPlayer, LoadObject<UBehaviorTree>(nullptr, TEXT("/Game/Enemies/BT_SpeedEnemy.BT_SpeedEnemy")));
-	GetBlackboard(*Runner)->SetValueAsEnum(EnemyTreeBuilder::EnemyStateKeyName, static_cast<uint8>(Attack));
+	SetState(*Runner, Attack);
 	bool bLeapt = false;
 	bool bLeapEnded = false;
 	for (int32 Frame = 0; Frame < 90 && !bLeapEnded; ++Frame)
