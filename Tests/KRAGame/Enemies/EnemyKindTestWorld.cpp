@@ -6,11 +6,13 @@
 #include "BehaviorTree/BlackboardComponent.h"
 #include "BehaviorTree/Composites/BTComposite_Sequence.h"
 #include "Collision/CollisionProfile.h"
+#include "Components/BoxComponent.h"
 #include "Components/SphereComponent.h"
 #include "Enemies/AI/TChangeEnemyState.h"
 #include "Enemies/EnemyTreeBuilder.h"
 #include "KRAGame.h"
 #include "Kismet/GameplayStatics.h"
+#include "Props/BP_Wall.h"
 
 IMPLEMENT_CLASS(AEnemyKindTestTarget, "/Script/KRAGameTests")
 
@@ -66,6 +68,12 @@ APawn* EnemyKindTestWorld::GetPlayer() const
 void EnemyKindTestWorld::MovePlayer(const FVector& Location) const
 {
 	GetPlayer()->SetActorLocation(Location, false, nullptr, ETeleportType::TeleportPhysics);
+}
+
+void EnemyKindTestWorld::PlaceWall(const FVector& Location, const FVector& Extent) const
+{
+	ABP_Wall* Wall = GetWorld()->SpawnActor<ABP_Wall>(ABP_Wall::StaticClass(), Location);
+	Wall->GetWall()->SetBoxExtent(Extent);
 }
 
 UBehaviorTreeComponent* EnemyKindTestWorld::GetTreeComponent(const APawn& Enemy)

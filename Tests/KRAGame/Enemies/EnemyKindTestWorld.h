@@ -66,4 +66,5 @@ protected:
 
 	APawn* GetPlayer() const;
 	void MovePlayer(const FVector& Location) const;
+	void PlaceWall(const FVector& Location, const FVector& Extent) const;
 };

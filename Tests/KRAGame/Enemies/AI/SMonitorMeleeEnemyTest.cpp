@@ -2,13 +2,11 @@
 
 #include "BehaviorTree/BehaviorTree.h"
 #include "BehaviorTree/BlackboardComponent.h"
-#include "Components/BoxComponent.h"
 #include "Enemies/AI/SMonitorMeleeEnemy.h"
 #include "Enemies/AI/SMonitorSpeedEnemy.h"
 #include "Enemies/BP_MeleeEnemy.h"
 #include "Enemies/BP_SpeedEnemy.h"
 #include "Enemies/EnemyTreeBuilder.h"
-#include "Props/BP_Wall.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +59,7 @@ TEST_P(SMonitorMeleeReachTest, TheDrillAttacksOnlyWhatItsReachFindsFirst)
 	PlacePlayerAhead(GetParam().PlayerDistance);
 	if (GetParam().bWallBetween)
 	{
-		ABP_Wall* Wall = GetWorld()->SpawnActor<ABP_Wall>(ABP_Wall::StaticClass(),
-		                                                  Enemy->GetActorLocation() + FVector(50.0f, 0.0f, 0.0f));
-		Wall->GetWall()->SetBoxExtent(FVector(2.0f, 100.0f, 100.0f));
+		PlaceWall(Enemy->GetActorLocation() + FVector(50.0f, 0.0f, 0.0f), FVector(2.0f, 100.0f, 100.0f));
 	}
 	Tick();
 	EXPECT_EQ(GetState(*Enemy), static_cast<uint8>(GetParam().Expected));

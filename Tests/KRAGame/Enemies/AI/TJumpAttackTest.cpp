@@ -37,9 +37,7 @@ protected:
 
 	void PlaceWall(float Distance) const
 	{
-		ABP_Wall* Wall =
-		    GetWorld()->SpawnActor<ABP_Wall>(ABP_Wall::StaticClass(), AwayFromPlayer + FVector(Distance, 0.0f, 100.0f));
-		Wall->GetWall()->SetBoxExtent(FVector(5.0f, 300.0f, 300.0f));
+		EnemyKindTestWorld::PlaceWall(AwayFromPlayer + FVector(Distance, 0.0f, 100.0f), FVector(5.0f, 300.0f, 300.0f));
 	}
 
 	static bool Finished(const APawn& Runner) { return GetState(Runner) == static_cast<uint8>(Strafe); }

@@ -8,7 +8,6 @@
 #include "Enemies/BP_TankEnemy.h"
 #include "NavMeshBoundsVolume.h"
 #include "NavigationSystem.h"
-#include "Props/BP_Wall.h"
 
 void TankTaskTestWorld::SetUp()
 {
@@ -21,12 +20,6 @@ void TankTaskTestWorld::SetUp()
 void TankTaskTestWorld::RebuildNavigation() const
 {
 	UNavigationSystemV1::GetCurrent(GetWorld())->OnNavigationBoundsUpdated(Bounds);
-}
-
-void TankTaskTestWorld::PlaceWall(const FVector& Location, const FVector& Extent) const
-{
-	ABP_Wall* Wall = GetWorld()->SpawnActor<ABP_Wall>(ABP_Wall::StaticClass(), Location);
-	Wall->GetWall()->SetBoxExtent(Extent);
 }
 
 UBehaviorTree* TankTaskTestWorld::MakeOutcomeTree(UBTTaskNode* Task)
