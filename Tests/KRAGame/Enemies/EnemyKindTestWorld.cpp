@@ -4,14 +4,15 @@
 #include "BehaviorTree/BehaviorTree.h"
 #include "BehaviorTree/BehaviorTreeComponent.h"
 #include "BehaviorTree/BlackboardComponent.h"
-#include "BehaviorTree/BlackboardData.h"
 #include "BehaviorTree/Composites/BTComposite_Sequence.h"
-#include "BehaviorTree/Tasks/BTTask_Wait.h"
 #include "Collision/CollisionProfile.h"
+#include "Components/BoxComponent.h"
 #include "Components/SphereComponent.h"
+#include "Enemies/AI/TChangeEnemyState.h"
 #include "Enemies/EnemyTreeBuilder.h"
 #include "KRAGame.h"
 #include "Kismet/GameplayStatics.h"
+#include "Props/BP_Wall.h"
 
 IMPLEMENT_CLASS(AEnemyKindTestTarget, "/Script/KRAGameTests")
 
@@ -47,12 +48,16 @@ UBehaviorTree* EnemyKindTestWorld::MakeTree(std::initializer_list<UBTTaskNode*> 
 	{
 		Root->AddChild(Task);
 	}
-	UBTTask_Wait* Wait = NewObject<UBTTask_Wait>(Tree);
-	Wait->WaitTime = 1000.0f;
-	Root->AddChild(Wait);
-	Tree->RootNode = Root;
-	Tree->BlackboardAsset = LoadObject<UBlackboardData>(nullptr, TEXT("/Game/Enemies/BB_Enemy.BB_Enemy"));
+	FinishWaitingTree(*Tree, *Root);
 	return Tree;
+}
+
+UTChangeEnemyState* EnemyKindTestWorld::MakeStateMarker(EEnemyState State, UObject* Outer)
+{
+	UTChangeEnemyState* Marker = NewObject<UTChangeEnemyState>(Outer);
+	Marker->EnemyStateKey = FBlackboardKeySelector(EnemyTreeBuilder::EnemyStateKeyName);
+	Marker->NewState = State;
+	return Marker;
 }
 
 APawn* EnemyKindTestWorld::GetPlayer() const
@@ -63,6 +68,12 @@ APawn* EnemyKindTestWorld::GetPlayer() const
 void EnemyKindTestWorld::MovePlayer(const FVector& Location) const
 {
 	GetPlayer()->SetActorLocation(Location, false, nullptr, ETeleportType::TeleportPhysics);
+}
+
+void EnemyKindTestWorld::PlaceWall(const FVector& Location, const FVector& Extent) const
+{
+	ABP_Wall* Wall = GetWorld()->SpawnActor<ABP_Wall>(ABP_Wall::StaticClass(), Location);
+	Wall->GetWall()->SetBoxExtent(Extent);
 }
 
 UBehaviorTreeComponent* EnemyKindTestWorld::GetTreeComponent(const APawn& Enemy)
@@ -80,4 +91,9 @@ UBlackboardComponent* EnemyKindTestWorld::GetBlackboard(const APawn& Enemy)
 uint8 EnemyKindTestWorld::GetState(const APawn& Enemy)
 {
 	return GetBlackboard(Enemy)->GetValueAsEnum(EnemyTreeBuilder::EnemyStateKeyName);
+}
+
+void EnemyKindTestWorld::SetState(const APawn& Enemy, EEnemyState State)
+{
+	GetBlackboard(Enemy)->SetValueAsEnum(EnemyTreeBuilder::EnemyStateKeyName, static_cast<uint8>(State));
 }

@@ -3,11 +3,13 @@
 #include "EnemyTestWorld.h"
 
 #include "BehaviorTree/BehaviorTree.h"
+#include "Enemies/EnemyState.h"
 
 class UBehaviorTree;
 class UBehaviorTreeComponent;
 class UBlackboardComponent;
 class UBTTaskNode;
+class UTChangeEnemyState;
 
 // Something that takes damage through a "Damagable" sphere of a given radius, or through an untagged one, and
 // remembers every hit.
@@ -35,6 +37,7 @@ public:
 	static UBehaviorTreeComponent* GetTreeComponent(const APawn& Enemy);
 	static UBlackboardComponent* GetBlackboard(const APawn& Enemy);
 	static uint8 GetState(const APawn& Enemy);
+	static void SetState(const APawn& Enemy, EEnemyState State);
 
 protected:
 	static constexpr float TickStep = 0.5f;
@@ -42,6 +45,8 @@ protected:
 	// A tree whose root sequence runs Tasks, then waits for a long time.
 	static UBehaviorTree* MakeTree(std::initializer_list<UBTTaskNode*> Tasks);
 	static UBehaviorTree* MakeWaitingTree() { return MakeTree({}); }
+	// A task that sets the enemy state to State, which tests read back as a mark of how far a tree got.
+	static UTChangeEnemyState* MakeStateMarker(EEnemyState State, UObject* Outer = nullptr);
 
 	template <typename T>
 	T* SpawnKind(const FVector& Location, UBehaviorTree* Tree = nullptr, const TFunction<void(T&)>& Configure = nullptr)
@@ -61,4 +66,5 @@ protected:
 
 	APawn* GetPlayer() const;
 	void MovePlayer(const FVector& Location) const;
+	void PlaceWall(const FVector& Location, const FVector& Extent) const;
 };

@@ -46,18 +46,9 @@ const FLevelRegistration Arena(ArenaMapPath,
 
 const TCHAR* const WaitingTreePath = TEXT("/Game/Tests/BT_EnemyTestWaiting.BT_EnemyTestWaiting");
 
-const TAssetRegistration<UBehaviorTree> WaitingTree(WaitingTreePath,
-                                                    [](UBehaviorTree& Tree)
-                                                    {
-	                                                    UBTComposite_Sequence* Root =
-	                                                        NewObject<UBTComposite_Sequence>(&Tree);
-	                                                    UBTTask_Wait* Wait = NewObject<UBTTask_Wait>(&Tree);
-	                                                    Wait->WaitTime = 1000.0f;
-	                                                    Root->AddChild(Wait);
-	                                                    Tree.RootNode = Root;
-	                                                    Tree.BlackboardAsset = LoadObject<UBlackboardData>(
-	                                                        nullptr, TEXT("/Game/Enemies/BB_Enemy.BB_Enemy"));
-                                                    });
+const TAssetRegistration<UBehaviorTree>
+    WaitingTree(WaitingTreePath, [](UBehaviorTree& Tree)
+                { EnemyTestWorld::FinishWaitingTree(Tree, *NewObject<UBTComposite_Sequence>(&Tree)); });
 
 FRuntimeFloatCurve FlatCurve(float Value)
 {
@@ -119,6 +110,15 @@ float AEnemyTestEnemy::GetDissolveProgress() const
 AEnemyTestCrate::AEnemyTestCrate()
 {
 	SetRootComponent(CreateDefaultSubobject<USceneComponent>(TEXT("Root")));
+}
+
+void EnemyTestWorld::FinishWaitingTree(UBehaviorTree& Tree, UBTComposite_Sequence& Root)
+{
+	UBTTask_Wait* Wait = NewObject<UBTTask_Wait>(&Tree);
+	Wait->WaitTime = 1000.0f;
+	Root.AddChild(Wait);
+	Tree.RootNode = &Root;
+	Tree.BlackboardAsset = LoadObject<UBlackboardData>(nullptr, TEXT("/Game/Enemies/BB_Enemy.BB_Enemy"));
 }
 
 EnemyTestWorld::EnemyTestWorld() : FailureLimitGuard(KRAGame::CVarSpawnerFailureLimit.AsVariable()) {}

@@ -6,6 +6,8 @@
 #include "Support/ScopedConsoleVariable.h"
 
 class AKRAGameGameModeBase;
+class UBehaviorTree;
+class UBTComposite_Sequence;
 class UDifficultyDataAsset;
 class UMaterialInstanceDynamic;
 
@@ -65,6 +67,10 @@ public:
 // and place enemies and spawners away from the player.
 class EnemyTestWorld : public FGameEngineFixture
 {
+public:
+	// Ends Root with a long wait and makes it Tree's root, on the enemy blackboard.
+	static void FinishWaitingTree(UBehaviorTree& Tree, UBTComposite_Sequence& Root);
+
 protected:
 	static constexpr float FrameStep = 1.0f / 60.0f;
 	// Far from the player start, so that no spawner box holds the player unless a test puts it there.

@@ -27,20 +27,11 @@ using enum EEnemyState;
 class EnemyTaskTest : public EnemyKindTestWorld
 {
 protected:
-	// Runs after the task under test has succeeded.
-	static UTChangeEnemyState* MakeSuccessMarker()
-	{
-		UTChangeEnemyState* Marker = NewObject<UTChangeEnemyState>();
-		Marker->EnemyStateKey = FBlackboardKeySelector(EnemyTreeBuilder::EnemyStateKeyName);
-		Marker->NewState = Strafe;
-		return Marker;
-	}
-
 	// A drill facing the player, Distance away along its facing, running Task and then the marker.
 	ABP_MeleeEnemy* SpawnDrill(UBTTaskNode* Task, float Distance)
 	{
 		MovePlayer(AwayFromPlayer + FVector(Distance, 0.0f, 0.0f));
-		ABP_MeleeEnemy* Drill = SpawnKind<ABP_MeleeEnemy>(AwayFromPlayer, MakeTree({Task, MakeSuccessMarker()}));
+		ABP_MeleeEnemy* Drill = SpawnKind<ABP_MeleeEnemy>(AwayFromPlayer, MakeTree({Task, MakeStateMarker(Strafe)}));
 		return Drill;
 	}
 
@@ -61,6 +52,17 @@ protected:
 	}
 
 	static void StopTree(const APawn& Enemy) { GetTreeComponent(Enemy)->StopLogic(TEXT("Test")); }
+
+	// A strike of half a second keeps the drill from turning until it ends, then gives facing back.
+	void ExpectStrikeHoldsFacingOffForItsDuration(const ABP_MeleeEnemy& Drill)
+	{
+		EXPECT_FALSE(Drill.IsFacingEnabled());
+		RunFrames(27);
+		EXPECT_FALSE(Succeeded(Drill));
+		RunFrames(3);
+		EXPECT_TRUE(Succeeded(Drill));
+		EXPECT_TRUE(Drill.IsFacingEnabled());
+	}
 };
 
 TEST_F(EnemyTaskTest, TheStateTaskSetsItsStateAtOnceAndDescribesIt)
@@ -183,12 +185,7 @@ TEST_F(EnemyTaskTest, TheStrikeHurtsThePlayerInItsHitboxOnceAndHoldsForItsDurati
 	const float Full = GetPlayerHealth();
 	ABP_MeleeEnemy* Drill = SpawnDrill(NewObject<UTMeleeAttack>(), 100.0f);
 	EXPECT_EQ(GetPlayerHealth(), Full - 12.0f);
-	EXPECT_FALSE(Drill->IsFacingEnabled());
-	RunFrames(27);
-	EXPECT_FALSE(Succeeded(*Drill));
-	RunFrames(3);
-	EXPECT_TRUE(Succeeded(*Drill));
-	EXPECT_TRUE(Drill->IsFacingEnabled());
+	ExpectStrikeHoldsFacingOffForItsDuration(*Drill);
 	EXPECT_EQ(GetPlayerHealth(), Full - 12.0f);
 }
 
@@ -218,12 +215,7 @@ TEST_P(EnemyTimedStrikeTest, TheTimedStrikeSucceedsAfterItsDurationHitOrNot)
 	const float Full = GetPlayerHealth();
 	ABP_MeleeEnemy* Drill = SpawnDrill(NewObject<UT_MeleeAttack>(), GetParam().Distance);
 	EXPECT_EQ(GetPlayerHealth(), Full - GetParam().Damage);
-	EXPECT_FALSE(Drill->IsFacingEnabled());
-	RunFrames(27);
-	EXPECT_FALSE(Succeeded(*Drill));
-	RunFrames(3);
-	EXPECT_TRUE(Succeeded(*Drill));
-	EXPECT_TRUE(Drill->IsFacingEnabled());
+	ExpectStrikeHoldsFacingOffForItsDuration(*Drill);
 }
 
 const FTimedStrikeCase TimedStrikeCases[] = {{"Hit", 100.0f, 12.0f}, {"Missed", 400.0f, 0.0f}};

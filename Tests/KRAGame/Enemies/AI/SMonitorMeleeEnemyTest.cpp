@@ -2,13 +2,11 @@
 
 #include "BehaviorTree/BehaviorTree.h"
 #include "BehaviorTree/BlackboardComponent.h"
-#include "Components/BoxComponent.h"
 #include "Enemies/AI/SMonitorMeleeEnemy.h"
 #include "Enemies/AI/SMonitorSpeedEnemy.h"
 #include "Enemies/BP_MeleeEnemy.h"
 #include "Enemies/BP_SpeedEnemy.h"
 #include "Enemies/EnemyTreeBuilder.h"
-#include "Props/BP_Wall.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +24,6 @@ protected:
 	}
 
 	void Tick(float DeltaSeconds = TickStep) { Monitor->TickNode(*GetTreeComponent(*Enemy), Memory, DeltaSeconds); }
-	void SetState(EEnemyState State) const
-	{
-		GetBlackboard(*Enemy)->SetValueAsEnum(EnemyTreeBuilder::EnemyStateKeyName, static_cast<uint8>(State));
-	}
 	void PlacePlayerAhead(float Distance) const
 	{
 		MovePlayer(Enemy->GetActorLocation() + FVector(Distance, 0.0f, 0.0f));
@@ -65,9 +59,7 @@ TEST_P(SMonitorMeleeReachTest, TheDrillAttacksOnlyWhatItsReachFindsFirst)
 	PlacePlayerAhead(GetParam().PlayerDistance);
 	if (GetParam().bWallBetween)
 	{
-		ABP_Wall* Wall = GetWorld()->SpawnActor<ABP_Wall>(ABP_Wall::StaticClass(),
-		                                                  Enemy->GetActorLocation() + FVector(50.0f, 0.0f, 0.0f));
-		Wall->GetWall()->SetBoxExtent(FVector(2.0f, 100.0f, 100.0f));
+		PlaceWall(Enemy->GetActorLocation() + FVector(50.0f, 0.0f, 0.0f), FVector(2.0f, 100.0f, 100.0f));
 	}
 	Tick();
 	EXPECT_EQ(GetState(*Enemy), static_cast<uint8>(GetParam().Expected));
@@ -79,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(SMonitorMeleeEnemyTest, SMonitorMeleeReachTest, ::testi
 TEST_F(SMonitorMeleeEnemyTest, TheHitStopHoldsFacingOffUntilItEndsInSeek)
 {
 	Start<USMonitorMeleeEnemy, ABP_MeleeEnemy>(0.3f);
-	SetState(EEnemyState::Damaged);
+	SetState(*Enemy, EEnemyState::Damaged);
 	Tick(0.2f);
 	EXPECT_FALSE(Enemy->IsFacingEnabled());
 	EXPECT_EQ(GetState(*Enemy), static_cast<uint8>(EEnemyState::Damaged));
@@ -91,7 +83,7 @@ TEST_F(SMonitorMeleeEnemyTest, TheHitStopHoldsFacingOffUntilItEndsInSeek)
 TEST_F(SMonitorMeleeEnemyTest, AHitStopOfNoLengthEndsOnItsFirstTick)
 {
 	Start<USMonitorMeleeEnemy, ABP_MeleeEnemy>(0.0f);
-	SetState(EEnemyState::Damaged);
+	SetState(*Enemy, EEnemyState::Damaged);
 	Tick(0.0f);
 	EXPECT_EQ(GetState(*Enemy), static_cast<uint8>(EEnemyState::Seek));
 	EXPECT_TRUE(Enemy->IsFacingEnabled());

@@ -1,11 +1,9 @@
 #include "../EnemyKindTestWorld.h"
 
 #include "BehaviorTree/BlackboardComponent.h"
-#include "Components/BoxComponent.h"
 #include "Enemies/AI/SMonitorRangedEnemy.h"
 #include "Enemies/BP_RangedEnemy.h"
 #include "Enemies/EnemyTreeBuilder.h"
-#include "Props/BP_Wall.h"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +35,6 @@ protected:
 	void Tick(const APawn& Turret, uint8* Memory, float DeltaSeconds = TickStep)
 	{
 		Monitor->TickNode(*GetTreeComponent(Turret), Memory, DeltaSeconds);
-	}
-	static void SetState(const APawn& Turret, EEnemyState State)
-	{
-		GetBlackboard(Turret)->SetValueAsEnum(EnemyTreeBuilder::EnemyStateKeyName, static_cast<uint8>(State));
 	}
 
 	USMonitorRangedEnemy* Monitor = nullptr;
@@ -85,9 +79,7 @@ TEST_P(SMonitorRangedMatrixTest, RangeSightAndStateChooseTheNextState)
 	MovePlayer(Turret->GetActorLocation() + FVector(Distance, 0.0f, 0.0f));
 	if (!Case.bInSight)
 	{
-		ABP_Wall* Wall = GetWorld()->SpawnActor<ABP_Wall>(ABP_Wall::StaticClass(),
-		                                                  Turret->GetActorLocation() + FVector(200.0f, 0.0f, 0.0f));
-		Wall->GetWall()->SetBoxExtent(FVector(5.0f, 300.0f, 300.0f));
+		PlaceWall(Turret->GetActorLocation() + FVector(200.0f, 0.0f, 0.0f), FVector(5.0f, 300.0f, 300.0f));
 	}
 	SetState(*Turret, Case.State);
 	Monitor->FireTimer = 10.0f;

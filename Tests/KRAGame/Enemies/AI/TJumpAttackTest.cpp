@@ -1,12 +1,10 @@
 #include "../EnemyKindTestWorld.h"
 
 #include "BehaviorTree/BehaviorTreeComponent.h"
-#include "BehaviorTree/BlackboardComponent.h"
 #include "Components/BoxComponent.h"
 #include "Enemies/AI/TChangeEnemyState.h"
 #include "Enemies/AI/TJumpAttack.h"
 #include "Enemies/BP_SpeedEnemy.h"
-#include "Enemies/EnemyTreeBuilder.h"
 #include "Framework/HealthComponent.h"
 #include "Props/BP_Wall.h"
 
@@ -34,17 +32,12 @@ protected:
 	{
 		UTJumpAttack* Jump = NewObject<UTJumpAttack>();
 		Jump->CollisionCheckDelay = CollisionCheckDelay;
-		UTChangeEnemyState* Marker = NewObject<UTChangeEnemyState>();
-		Marker->EnemyStateKey = FBlackboardKeySelector(EnemyTreeBuilder::EnemyStateKeyName);
-		Marker->NewState = Strafe;
-		return MakeTree({Jump, Marker});
+		return MakeTree({Jump, MakeStateMarker(Strafe)});
 	}
 
 	void PlaceWall(float Distance) const
 	{
-		ABP_Wall* Wall =
-		    GetWorld()->SpawnActor<ABP_Wall>(ABP_Wall::StaticClass(), AwayFromPlayer + FVector(Distance, 0.0f, 100.0f));
-		Wall->GetWall()->SetBoxExtent(FVector(5.0f, 300.0f, 300.0f));
+		EnemyKindTestWorld::PlaceWall(AwayFromPlayer + FVector(Distance, 0.0f, 100.0f), FVector(5.0f, 300.0f, 300.0f));
 	}
 
 	static bool Finished(const APawn& Runner) { return GetState(Runner) == static_cast<uint8>(Strafe); }
@@ -138,7 +131,7 @@ TEST_F(TJumpAttackTest, TheShippedRunnersLeapEndsOnAWallBetweenItAndThePlayer)
 	const float HealthBefore = GetPlayerHealth();
 	ABP_SpeedEnemy* Runner = SpawnKind<ABP_SpeedEnemy>(
 	    AwayFromPlayer, LoadObject<UBehaviorTree>(nullptr, TEXT("/Game/Enemies/BT_SpeedEnemy.BT_SpeedEnemy")));
-	GetBlackboard(*Runner)->SetValueAsEnum(EnemyTreeBuilder::EnemyStateKeyName, static_cast<uint8>(Attack));
+	SetState(*Runner, Attack);
 	bool bLeapt = false;
 	bool bLeapEnded = false;
 	for (int32 Frame = 0; Frame < 90 && !bLeapEnded; ++Frame)

@@ -5,7 +5,6 @@
 #include "Enemies/AI/TChangeEnemyState.h"
 #include "Enemies/AI/TRangedAttack.h"
 #include "Enemies/BP_RangedEnemy.h"
-#include "Enemies/EnemyTreeBuilder.h"
 #include "Engine/World.h"
 #include "Guns/BulletBase.h"
 
@@ -89,10 +88,8 @@ protected:
 
 	ARangedAttackTestTurret* SpawnTurret(const FBurstCase& Case)
 	{
-		UTChangeEnemyState* Marker = NewObject<UTChangeEnemyState>();
-		Marker->EnemyStateKey = FBlackboardKeySelector(EnemyTreeBuilder::EnemyStateKeyName);
-		Marker->NewState = Strafe;
-		return SpawnKind<ARangedAttackTestTurret>(AwayFromPlayer, MakeTree({NewObject<UTRangedAttack>(), Marker}),
+		return SpawnKind<ARangedAttackTestTurret>(AwayFromPlayer,
+		                                          MakeTree({NewObject<UTRangedAttack>(), MakeStateMarker(Strafe)}),
 		                                          [&Case](ARangedAttackTestTurret& Turret)
 		                                          {
 			                                          FRangedAttackStats& Stats = Turret.RangedAttackStats;

@@ -47,8 +47,7 @@ TEST_F(TTankStunTest, TheShippedTurretsSpinWhileStunned)
 		ABP_RangedEnemy* Turret =
 		    SpawnKind<ABP_RangedEnemy>(AwayFromPlayer, LoadObject<UBehaviorTree>(nullptr, TreePath));
 		GetBlackboard(*Turret)->SetValueAsFloat(EnemyTreeBuilder::StunTimeKeyName, 5.0f);
-		GetBlackboard(*Turret)->SetValueAsEnum(EnemyTreeBuilder::EnemyStateKeyName,
-		                                       static_cast<uint8>(EEnemyState::Stunned));
+		SetState(*Turret, EEnemyState::Stunned);
 		const float BodyYaw = Turret->GetActorRotation().Yaw;
 		RunFrames(10);
 		EXPECT_EQ(GetState(*Turret), static_cast<uint8>(EEnemyState::Stunned));

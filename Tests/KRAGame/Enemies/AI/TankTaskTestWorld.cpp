@@ -1,28 +1,13 @@
 #include "TankTaskTestWorld.h"
 
 #include "AIController.h"
-#include "BehaviorTree/BlackboardData.h"
 #include "BehaviorTree/Composites/BTComposite_Selector.h"
 #include "BehaviorTree/Composites/BTComposite_Sequence.h"
-#include "BehaviorTree/Tasks/BTTask_Wait.h"
 #include "Components/BoxComponent.h"
 #include "Enemies/AI/TChangeEnemyState.h"
 #include "Enemies/BP_TankEnemy.h"
-#include "Enemies/EnemyTreeBuilder.h"
 #include "NavMeshBoundsVolume.h"
 #include "NavigationSystem.h"
-#include "Props/BP_Wall.h"
-
-namespace
-{
-UTChangeEnemyState* MakeMarker(UBehaviorTree& Tree, EEnemyState State)
-{
-	UTChangeEnemyState* Marker = NewObject<UTChangeEnemyState>(&Tree);
-	Marker->EnemyStateKey = FBlackboardKeySelector(EnemyTreeBuilder::EnemyStateKeyName);
-	Marker->NewState = State;
-	return Marker;
-}
-} // namespace
 
 void TankTaskTestWorld::SetUp()
 {
@@ -37,12 +22,6 @@ void TankTaskTestWorld::RebuildNavigation() const
 	UNavigationSystemV1::GetCurrent(GetWorld())->OnNavigationBoundsUpdated(Bounds);
 }
 
-void TankTaskTestWorld::PlaceWall(const FVector& Location, const FVector& Extent) const
-{
-	ABP_Wall* Wall = GetWorld()->SpawnActor<ABP_Wall>(ABP_Wall::StaticClass(), Location);
-	Wall->GetWall()->SetBoxExtent(Extent);
-}
-
 UBehaviorTree* TankTaskTestWorld::MakeOutcomeTree(UBTTaskNode* Task)
 {
 	UBehaviorTree* Tree = NewObject<UBehaviorTree>();
@@ -50,15 +29,11 @@ UBehaviorTree* TankTaskTestWorld::MakeOutcomeTree(UBTTaskNode* Task)
 	UBTComposite_Selector* Outcome = NewObject<UBTComposite_Selector>(Tree);
 	UBTComposite_Sequence* Success = NewObject<UBTComposite_Sequence>(Tree);
 	Success->AddChild(Task);
-	Success->AddChild(MakeMarker(*Tree, EEnemyState::Strafe));
+	Success->AddChild(MakeStateMarker(EEnemyState::Strafe, Tree));
 	Outcome->AddChild(Success);
-	Outcome->AddChild(MakeMarker(*Tree, EEnemyState::Stunned));
+	Outcome->AddChild(MakeStateMarker(EEnemyState::Stunned, Tree));
 	Root->AddChild(Outcome);
-	UBTTask_Wait* Wait = NewObject<UBTTask_Wait>(Tree);
-	Wait->WaitTime = 1000.0f;
-	Root->AddChild(Wait);
-	Tree->RootNode = Root;
-	Tree->BlackboardAsset = LoadObject<UBlackboardData>(nullptr, TEXT("/Game/Enemies/BB_Enemy.BB_Enemy"));
+	FinishWaitingTree(*Tree, *Root);
 	return Tree;
 }
 

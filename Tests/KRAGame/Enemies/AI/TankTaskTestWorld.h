@@ -25,7 +25,6 @@ protected:
 	void SetUp() override;
 	// Builds the navigation again round walls placed since.
 	void RebuildNavigation() const;
-	void PlaceWall(const FVector& Location, const FVector& Extent) const;
 
 	// A tree that runs Task, marks its success or failure, then waits.
 	static UBehaviorTree* MakeOutcomeTree(UBTTaskNode* Task);
