@@ -37,7 +37,7 @@ UClass::UClass(const FClassDescription& Description)
     : Name(Description.ObjectName ? FString(Description.ObjectName) : NameWithoutPrefix(Description.NativeName)),
       PackagePath(Description.PackagePath), SuperClass(Description.SuperClass ? Description.SuperClass() : nullptr),
       Factory(Description.Factory), Flags(Description.Flags), bContentClass(Description.ObjectName != nullptr),
-      IsImplementedBy(Description.IsImplementedBy)
+      IsImplementedBy(Description.IsImplementedBy), Size(Description.Size)
 {
 }
 

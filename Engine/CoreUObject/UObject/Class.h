@@ -16,6 +16,7 @@ struct FClassDescription
 	EClassFlags Flags;
 	// Set for interfaces: whether an object implements it.
 	bool (*IsImplementedBy)(const UObject*);
+	SIZE_T Size;
 };
 
 // A registered class: its place in the hierarchy, its path, its factory and its default object.
@@ -53,6 +54,8 @@ public:
 	UObject* GetDefaultObject() const;
 	template <typename T> T* GetDefaultObject() const { return static_cast<T*>(GetDefaultObject()); }
 	UObject* ConstructInstance(const FObjectInitializer& Initializer) const { return Factory(Initializer); }
+	// The size of an instance.
+	SIZE_T GetStructureSize() const { return Size; }
 
 private:
 	explicit UClass(const FClassDescription& Description);
@@ -65,6 +68,7 @@ private:
 	bool bContentClass = false;
 	bool (*IsImplementedBy)(const UObject*) = nullptr;
 	mutable UObject* DefaultObject = nullptr;
+	SIZE_T Size = 0;
 };
 
 // Makes a class's registration happen at start-up rather than at its first use.

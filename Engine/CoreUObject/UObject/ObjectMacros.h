@@ -65,7 +65,7 @@ private:
 	{                                                                                                                  \
 		static UClass* const Class =                                                                                   \
 		    UClass::Register(FClassDescription{#TClass, PackagePath, nullptr, &TClass::Super::StaticClass,             \
-		                                       &ConstructObjectOfClass<TClass>, Flags, nullptr});                      \
+		                                       &ConstructObjectOfClass<TClass>, Flags, nullptr, sizeof(TClass)});      \
 		return Class;                                                                                                  \
 	}                                                                                                                  \
 	static const FClassAutoRegistration AutoRegister_##TClass(&TClass::StaticClass);
@@ -79,7 +79,7 @@ private:
 	{                                                                                                                  \
 		static UClass* const Class =                                                                                   \
 		    UClass::Register(FClassDescription{#TClass, PackagePath, ObjectName, &TClass::Super::StaticClass,          \
-		                                       &ConstructObjectOfClass<TClass>, CLASS_None, nullptr});                 \
+		                                       &ConstructObjectOfClass<TClass>, CLASS_None, nullptr, sizeof(TClass)}); \
 		return Class;                                                                                                  \
 	}                                                                                                                  \
 	static const FClassAutoRegistration AutoRegister_##TClass(&TClass::StaticClass);
@@ -93,7 +93,7 @@ private:
 		static UClass* const Class = UClass::Register(FClassDescription{                                               \
 		    #TClass, PackagePath, nullptr, &TClass::Super::StaticClass, &ConstructObjectOfClass<TClass>,               \
 		    CLASS_Interface | CLASS_Abstract,                                                                          \
-		    [](const UObject* Object) { return dynamic_cast<const TInterface*>(Object) != nullptr; }});                \
+		    [](const UObject* Object) { return dynamic_cast<const TInterface*>(Object) != nullptr; }, sizeof(TClass)}); \
 		return Class;                                                                                                  \
 	}                                                                                                                  \
 	static const FClassAutoRegistration AutoRegister_##TClass(&TClass::StaticClass);

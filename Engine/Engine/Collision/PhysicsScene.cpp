@@ -3,6 +3,7 @@
 #include "Collision/PhysicsSceneGrid.h"
 #include "Components/PrimitiveComponent.h"
 #include "GameFramework/Actor.h"
+#include "HAL/PlatformMisc.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -77,6 +78,14 @@ struct alignas(64) FPhysicsSceneEntry
 	FBox Room;
 };
 static_assert(sizeof(FPhysicsSceneEntry) == 128);
+
+void FPhysicsSceneHandle::Prefetch() const
+{
+	if (Entry)
+	{
+		FPlatformMisc::PrefetchBlock(Entry, sizeof(FPhysicsSceneEntry));
+	}
+}
 
 struct FPhysicsScene::FImpl
 {

@@ -101,6 +101,11 @@ struct FComponentQueryFilter
 // Where a component's shape sits in a scene, kept by the component so that its moves need no lookup.
 class FPhysicsSceneHandle
 {
+public:
+	// Asks for the scene's record of the shape, which the component's next move reads and writes.
+	void Prefetch() const;
+
+private:
 	friend class FPhysicsScene;
 	const class FPhysicsScene* Scene = nullptr;
 	void* Entry = nullptr;

@@ -108,6 +108,8 @@ void UActorComponent::EndPlay(EEndPlayReason::Type)
 
 void UActorComponent::TickComponent(float, ELevelTick, FActorComponentTickFunction*) {}
 
+void UActorComponent::PrefetchTickData(int32) const {}
+
 void UActorComponent::Activate(bool)
 {
 	bIsActive = true;

@@ -32,6 +32,11 @@ public:
 	virtual void BeginPlay();
 	virtual void EndPlay(EEndPlayReason::Type EndPlayReason);
 	virtual void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction);
+	// Asks for memory beyond the component that its next tick reads, without waiting for it. The tick pass calls
+	// it a few actors before the tick, once for each step, each an actor nearer: what a step reads was asked for
+	// by the step before.
+	static constexpr int32 NumTickFetchSteps = 2;
+	virtual void PrefetchTickData(int32 Step) const;
 	virtual void Activate(bool bReset = false);
 	virtual void Deactivate();
 

@@ -106,6 +106,8 @@ public:
 	void UpdateBounds();
 	// Components of equal time in a query's results come in this order.
 	uint64 GetCollisionCreationOrder() const { return CollisionCreationOrder; }
+	// Asks for the collision scene's record of the shape, ahead of a move.
+	void PrefetchSceneEntry() const { SceneHandle.Prefetch(); }
 
 	// Overlaps.
 	void GetOverlappingComponents(TArray<UPrimitiveComponent*>& OutOverlappingComponents) const;

@@ -3,6 +3,7 @@
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/Controller.h"
+#include "HAL/PlatformMisc.h"
 
 #include <algorithm>
 
@@ -89,23 +90,11 @@ void ULevel::RunTickPass(int32 Pass, float DeltaSeconds, ELevelTick TickType, TA
 	TArray<FEntry>& Entries = TickPasses[Pass];
 	const bool bTicks = Pass < NumTickPasses - 1;
 	const bool bPaused = TickType == LEVELTICK_PauseTick;
-	// Actors and their components lie all over memory: the next few are fetched while one ticks.
-	constexpr int32 FetchActorAhead = 6;
-	constexpr int32 FetchComponentAhead = 3;
 	const int32 Num = Entries.Num();
 	int32 NumKept = 0;
 	for (int32 Index = 0; Index < Num; ++Index)
 	{
-		if (Index + FetchActorAhead < Num)
-		{
-			__builtin_prefetch(Entries[Index + FetchActorAhead].Actor);
-		}
-		const AActor* Ahead =
-		    Index + FetchComponentAhead < Num ? Entries[Index + FetchComponentAhead].Resolve() : nullptr;
-		if (Ahead && Ahead->FirstTickable)
-		{
-			__builtin_prefetch(Ahead->FirstTickable);
-		}
+		PrefetchTicksAfter(Entries, Index);
 		const FEntry Entry = Entries[Index];
 		AActor* Actor = Entry.Resolve();
 		if (!Actor || !Actor->HasActorBegunPlay() || Actor->IsActorBeingDestroyed())
@@ -132,6 +121,42 @@ void ULevel::RunTickPass(int32 Pass, float DeltaSeconds, ELevelTick TickType, TA
 		}
 	}
 	Entries.SetNum(NumKept);
+}
+
+void ULevel::PrefetchTicksAfter(const TArray<FEntry>& Entries, int32 Index)
+{
+	// Actors, their components and what those move lie all over memory, and each is found through the one before:
+	// each is asked for a few ticks ahead, once what leads to it has come in.
+	constexpr int32 ActorLeadAhead = UActorComponent::NumTickFetchSteps + 4;
+	constexpr int32 ActorAhead = UActorComponent::NumTickFetchSteps + 2;
+	const int32 Num = Entries.Num();
+	if (Index + ActorLeadAhead < Num)
+	{
+		FPlatformMisc::Prefetch(Entries[Index + ActorLeadAhead].Actor);
+	}
+	if (const AActor* Actor = Index + ActorAhead < Num ? Entries[Index + ActorAhead].Resolve() : nullptr)
+	{
+		FPlatformMisc::PrefetchBlock(Actor, Actor->GetClass()->GetStructureSize());
+		if (Actor->FirstTickable)
+		{
+			FPlatformMisc::Prefetch(Actor->FirstTickable);
+		}
+	}
+	for (int32 Step = 0; Step < UActorComponent::NumTickFetchSteps; ++Step)
+	{
+		const int32 Ahead = Index + UActorComponent::NumTickFetchSteps - Step;
+		const AActor* Actor = Ahead < Num ? Entries[Ahead].Resolve() : nullptr;
+		const UActorComponent* Component = Actor ? Actor->FirstTickable : nullptr;
+		if (!Component)
+		{
+			continue;
+		}
+		if (Step == 0)
+		{
+			FPlatformMisc::PrefetchBlock(Component, Component->GetClass()->GetStructureSize());
+		}
+		Component->PrefetchTickData(Step);
+	}
 }
 
 int32 ULevel::GetTickPass(const AActor& Actor)

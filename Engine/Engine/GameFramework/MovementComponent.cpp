@@ -2,6 +2,7 @@
 
 #include "Components/PrimitiveComponent.h"
 #include "GameFramework/Actor.h"
+#include "HAL/PlatformMisc.h"
 
 IMPLEMENT_CLASS(UMovementComponent, "/Script/Engine")
 
@@ -37,6 +38,25 @@ void UMovementComponent::InitializeComponent()
 void UMovementComponent::SetUpdatedComponent(USceneComponent* NewUpdatedComponent)
 {
 	UpdatedComponent = NewUpdatedComponent;
+}
+
+void UMovementComponent::PrefetchTickData(int32 Step) const
+{
+	USceneComponent* const Updated = UpdatedComponent.Get();
+	if (!Updated)
+	{
+		return;
+	}
+	if (Step == 0)
+	{
+		// Its class is not known before it comes in; no moved component is larger than a primitive one by much.
+		FPlatformMisc::PrefetchBlock(Updated, sizeof(UPrimitiveComponent));
+		return;
+	}
+	if (const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Updated))
+	{
+		Primitive->PrefetchSceneEntry();
+	}
 }
 
 UPrimitiveComponent* UMovementComponent::GetUpdatedPrimitive() const
