@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Containers/Array.h"
+#include "HAL/PlatformMisc.h"
 
 class UObject;
 
@@ -28,6 +29,14 @@ public:
 		           : nullptr;
 	}
 	int32 GetSerialNumber(int32 Index) const;
+	// Asks for the slot's memory ahead of resolving a pointer to it.
+	void PrefetchSlot(int32 Index) const
+	{
+		if (static_cast<uint32>(Index) < static_cast<uint32>(Slots.Num()))
+		{
+			FPlatformMisc::Prefetch(&Slots[Index]);
+		}
+	}
 	int32 Num() const { return Slots.Num(); }
 	UObject* GetObjectAt(int32 Index) const { return Slots[Index].Object; }
 	int32 GetLiveCount() const { return LiveCount; }

@@ -21,6 +21,8 @@ struct FWeakObjectPtr
 		return Object && (bEvenIfPendingKill || !Object->IsPendingKill()) ? Object : nullptr;
 	}
 	bool IsValid(bool bEvenIfPendingKill = false) const { return Get(bEvenIfPendingKill) != nullptr; }
+	// Asks for what resolving the pointer reads first, without waiting for it.
+	void Prefetch() const { FUObjectArray::Get().PrefetchSlot(ObjectIndex); }
 	bool IsExplicitlyNull() const { return ObjectIndex == INDEX_NONE; }
 	// Was set to an object that has since been freed or marked pending kill.
 	bool IsStale() const { return !IsExplicitlyNull() && !IsValid(); }

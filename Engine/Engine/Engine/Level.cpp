@@ -127,12 +127,14 @@ void ULevel::PrefetchTicksAfter(const TArray<FEntry>& Entries, int32 Index)
 {
 	// Actors, their components and what those move lie all over memory, and each is found through the one before:
 	// each is asked for a few ticks ahead, once what leads to it has come in.
-	constexpr int32 ActorLeadAhead = UActorComponent::NumTickFetchSteps + 4;
-	constexpr int32 ActorAhead = UActorComponent::NumTickFetchSteps + 2;
+	constexpr int32 ActorAhead = UActorComponent::NumTickFetchSteps * 2 + 1;
+	constexpr int32 ActorLeadAhead = ActorAhead + 3;
 	const int32 Num = Entries.Num();
 	if (Index + ActorLeadAhead < Num)
 	{
-		FPlatformMisc::Prefetch(Entries[Index + ActorLeadAhead].Actor);
+		const FEntry& Lead = Entries[Index + ActorLeadAhead];
+		Lead.Handle.Prefetch();
+		FPlatformMisc::Prefetch(Lead.Actor);
 	}
 	if (const AActor* Actor = Index + ActorAhead < Num ? Entries[Index + ActorAhead].Resolve() : nullptr)
 	{
@@ -144,7 +146,7 @@ void ULevel::PrefetchTicksAfter(const TArray<FEntry>& Entries, int32 Index)
 	}
 	for (int32 Step = 0; Step < UActorComponent::NumTickFetchSteps; ++Step)
 	{
-		const int32 Ahead = Index + UActorComponent::NumTickFetchSteps - Step;
+		const int32 Ahead = Index + (UActorComponent::NumTickFetchSteps - Step) * 2 - 1;
 		const AActor* Actor = Ahead < Num ? Entries[Ahead].Resolve() : nullptr;
 		const UActorComponent* Component = Actor ? Actor->FirstTickable : nullptr;
 		if (!Component)
