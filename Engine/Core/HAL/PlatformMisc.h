@@ -8,13 +8,14 @@ struct FPlatformMisc
 
 	// Asks for the cache line holding Ptr, without waiting for it.
 	static void Prefetch(const void* Ptr) { __builtin_prefetch(Ptr); }
-	// Asks for every cache line of NumBytes from Ptr.
+	// Asks for every cache line that NumBytes from Ptr reach into.
 	static void PrefetchBlock(const void* Ptr, SIZE_T NumBytes)
 	{
-		const char* const Bytes = static_cast<const char*>(Ptr);
-		for (SIZE_T Offset = 0; Offset < NumBytes; Offset += CacheLineSize)
+		const uintptr_t Start = reinterpret_cast<uintptr_t>(Ptr);
+		const uintptr_t End = Start + NumBytes;
+		for (uintptr_t Line = Start & ~(CacheLineSize - 1); Line < End; Line += CacheLineSize)
 		{
-			__builtin_prefetch(Bytes + Offset);
+			__builtin_prefetch(reinterpret_cast<const void*>(Line));
 		}
 	}
 };

@@ -25,6 +25,7 @@ public:
 	requires std::is_convertible_v<U*, const UObject*>
 	friend bool operator==(const TObjectPtr& Left, U* Right) { return Left.Get() == Right; }
 	friend bool operator==(const TObjectPtr& Left, std::nullptr_t) { return Left.Get() == nullptr; }
+	void Prefetch(SIZE_T NumBytes = FPlatformMisc::CacheLineSize) const { Weak.Prefetch(NumBytes); }
 
 private:
 	TWeakObjectPtr<T> Weak;

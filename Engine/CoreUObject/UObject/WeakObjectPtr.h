@@ -76,6 +76,13 @@ public:
 	bool operator==(const TWeakObjectPtr& Other) const { return Weak == Other.Weak; }
 	bool operator==(const T* Object) const { return Get() == Object; }
 	const FWeakObjectPtr& GetWeak() const { return Weak; }
+	// Asks for the slot and NumBytes of the object, without resolving: a prefetch never faults, so a stale
+	// pointer's memory is asked for harmlessly.
+	void Prefetch(SIZE_T NumBytes = FPlatformMisc::CacheLineSize) const
+	{
+		Weak.Prefetch();
+		FPlatformMisc::PrefetchBlock(Pointer, Pointer ? NumBytes : 0);
+	}
 
 private:
 	FWeakObjectPtr Weak;

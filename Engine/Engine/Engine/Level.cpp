@@ -126,38 +126,40 @@ void ULevel::RunTickPass(int32 Pass, float DeltaSeconds, ELevelTick TickType, TA
 void ULevel::PrefetchTicksAfter(const TArray<FEntry>& Entries, int32 Index)
 {
 	// Actors, their components and what those move lie all over memory, and each is found through the one before:
-	// each is asked for a few ticks ahead, once what leads to it has come in.
-	constexpr int32 ActorAhead = UActorComponent::NumTickFetchSteps * 2 + 1;
+	// each is asked for a few ticks ahead, two ticks after what leads to it.
+	constexpr int32 ComponentAhead = UActorComponent::NumTickFetchSteps * 2 + 1;
+	constexpr int32 ActorAhead = ComponentAhead + 2;
 	constexpr int32 ActorLeadAhead = ActorAhead + 3;
+	constexpr SIZE_T ActorLeadBytes = 2 * FPlatformMisc::CacheLineSize;
 	const int32 Num = Entries.Num();
 	if (Index + ActorLeadAhead < Num)
 	{
 		const FEntry& Lead = Entries[Index + ActorLeadAhead];
 		Lead.Handle.Prefetch();
-		FPlatformMisc::Prefetch(Lead.Actor);
+		// The fields that lead on to the rest, its class and its first ticking component, are near its start.
+		FPlatformMisc::PrefetchBlock(Lead.Actor, ActorLeadBytes);
 	}
 	if (const AActor* Actor = Index + ActorAhead < Num ? Entries[Index + ActorAhead].Resolve() : nullptr)
 	{
 		FPlatformMisc::PrefetchBlock(Actor, Actor->GetClass()->GetStructureSize());
-		if (Actor->FirstTickable)
-		{
-			FPlatformMisc::Prefetch(Actor->FirstTickable);
-		}
+		FPlatformMisc::PrefetchBlock(Actor->FirstTickable, Actor->FirstTickable ? FPlatformMisc::CacheLineSize : 0);
+	}
+	const auto FirstTickableAt = [&Entries, Num](int32 Ahead) -> const UActorComponent*
+	{
+		const AActor* Actor = Ahead < Num ? Entries[Ahead].Resolve() : nullptr;
+		return Actor ? Actor->FirstTickable : nullptr;
+	};
+	if (const UActorComponent* Component = FirstTickableAt(Index + ComponentAhead))
+	{
+		FPlatformMisc::PrefetchBlock(Component, Component->GetClass()->GetStructureSize());
 	}
 	for (int32 Step = 0; Step < UActorComponent::NumTickFetchSteps; ++Step)
 	{
-		const int32 Ahead = Index + (UActorComponent::NumTickFetchSteps - Step) * 2 - 1;
-		const AActor* Actor = Ahead < Num ? Entries[Ahead].Resolve() : nullptr;
-		const UActorComponent* Component = Actor ? Actor->FirstTickable : nullptr;
-		if (!Component)
+		if (const UActorComponent* Component =
+		        FirstTickableAt(Index + (UActorComponent::NumTickFetchSteps - Step) * 2 - 1))
 		{
-			continue;
+			Component->PrefetchTickData(Step);
 		}
-		if (Step == 0)
-		{
-			FPlatformMisc::PrefetchBlock(Component, Component->GetClass()->GetStructureSize());
-		}
-		Component->PrefetchTickData(Step);
 	}
 }
 

@@ -42,18 +42,13 @@ void UMovementComponent::SetUpdatedComponent(USceneComponent* NewUpdatedComponen
 
 void UMovementComponent::PrefetchTickData(int32 Step) const
 {
-	USceneComponent* const Updated = UpdatedComponent.Get();
-	if (!Updated)
-	{
-		return;
-	}
 	if (Step == 0)
 	{
 		// Its class is not known before it comes in; no moved component is larger than a primitive one by much.
-		FPlatformMisc::PrefetchBlock(Updated, sizeof(UPrimitiveComponent));
+		UpdatedComponent.Prefetch(sizeof(UPrimitiveComponent));
 		return;
 	}
-	if (const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Updated))
+	if (const UPrimitiveComponent* Primitive = GetUpdatedPrimitive())
 	{
 		Primitive->PrefetchSceneEntry();
 	}
