@@ -54,7 +54,7 @@ public:
 	UObject* GetDefaultObject() const;
 	template <typename T> T* GetDefaultObject() const { return static_cast<T*>(GetDefaultObject()); }
 	UObject* ConstructInstance(const FObjectInitializer& Initializer) const { return Factory(Initializer); }
-	// The size of an instance.
+	// For callers that ask for an instance's memory ahead of reading it.
 	SIZE_T GetStructureSize() const { return Size; }
 
 private:

@@ -19,13 +19,14 @@ public:
 	T* operator->() const { return Get(); }
 	T& operator*() const { return *Get(); }
 	explicit operator bool() const { return Get() != nullptr; }
+	// Asks for NumBytes of the object's memory without resolving it, as TWeakObjectPtr::Prefetch does.
+	void Prefetch(SIZE_T NumBytes) const { Weak.Prefetch(NumBytes); }
 	friend bool operator==(const TObjectPtr& Left, const TObjectPtr& Right) { return Left.Get() == Right.Get(); }
 	// Exact for any object pointer, so a comparison never has to choose between conversions.
 	template <typename U>
 	requires std::is_convertible_v<U*, const UObject*>
 	friend bool operator==(const TObjectPtr& Left, U* Right) { return Left.Get() == Right; }
 	friend bool operator==(const TObjectPtr& Left, std::nullptr_t) { return Left.Get() == nullptr; }
-	void Prefetch(SIZE_T NumBytes = FPlatformMisc::CacheLineSize) const { Weak.Prefetch(NumBytes); }
 
 private:
 	TWeakObjectPtr<T> Weak;

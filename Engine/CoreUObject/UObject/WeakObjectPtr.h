@@ -78,10 +78,10 @@ public:
 	const FWeakObjectPtr& GetWeak() const { return Weak; }
 	// Asks for the slot and NumBytes of the object, without resolving: a prefetch never faults, so a stale
 	// pointer's memory is asked for harmlessly.
-	void Prefetch(SIZE_T NumBytes = FPlatformMisc::CacheLineSize) const
+	void Prefetch(SIZE_T NumBytes) const
 	{
 		Weak.Prefetch();
-		FPlatformMisc::PrefetchBlock(Pointer, Pointer ? NumBytes : 0);
+		FPlatformMisc::PrefetchBlock(Pointer, NumBytes);
 	}
 
 private:

@@ -81,10 +81,7 @@ static_assert(sizeof(FPhysicsSceneEntry) == 128);
 
 void FPhysicsSceneHandle::Prefetch() const
 {
-	if (Entry)
-	{
-		FPlatformMisc::PrefetchBlock(Entry, sizeof(FPhysicsSceneEntry));
-	}
+	FPlatformMisc::PrefetchBlock(Entry, sizeof(FPhysicsSceneEntry));
 }
 
 struct FPhysicsScene::FImpl

@@ -108,7 +108,7 @@ void UActorComponent::EndPlay(EEndPlayReason::Type)
 
 void UActorComponent::TickComponent(float, ELevelTick, FActorComponentTickFunction*) {}
 
-void UActorComponent::PrefetchTickData(int32) const {}
+void UActorComponent::PrefetchTickData(ETickFetchStep) const {}
 
 void UActorComponent::Activate(bool)
 {

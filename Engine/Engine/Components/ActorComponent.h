@@ -33,10 +33,14 @@ public:
 	virtual void EndPlay(EEndPlayReason::Type EndPlayReason);
 	virtual void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction);
 	// Asks for memory beyond the component that its next tick reads, without waiting for it. The tick pass calls
-	// it a few actors before the tick, once for each step, each an actor nearer: what a step reads was asked for
-	// by the step before.
-	static constexpr int32 NumTickFetchSteps = 2;
-	virtual void PrefetchTickData(int32 Step) const;
+	// it a few actors before the tick with step 0, and again nearer the tick with step 1: what step 1 reads was
+	// asked for by step 0 or by the pass, which has fetched the component itself before step 0.
+	enum class ETickFetchStep : uint8
+	{
+		First,
+		Second
+	};
+	virtual void PrefetchTickData(ETickFetchStep Step) const;
 	virtual void Activate(bool bReset = false);
 	virtual void Deactivate();
 

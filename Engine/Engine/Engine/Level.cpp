@@ -125,10 +125,14 @@ void ULevel::RunTickPass(int32 Pass, float DeltaSeconds, ELevelTick TickType, TA
 
 void ULevel::PrefetchTicksAfter(const TArray<FEntry>& Entries, int32 Index)
 {
-	// Actors, their components and what those move lie all over memory, and each is found through the one before:
-	// each is asked for a few ticks ahead, two ticks after what leads to it.
-	constexpr int32 ComponentAhead = UActorComponent::NumTickFetchSteps * 2 + 1;
+	// Actors, their components and what those move lie all over memory, and each is found through the one before.
+	// Each is asked for a few ticks ahead, and what it leads to two or three ticks later, once it has come in.
+	constexpr int32 SecondStepAhead = 1;
+	constexpr int32 FirstStepAhead = SecondStepAhead + 2;
+	constexpr int32 ComponentAhead = FirstStepAhead + 2;
 	constexpr int32 ActorAhead = ComponentAhead + 2;
+	// Its object slot and first lines go first: resolving it reads the slot, and every one of its fields that
+	// leads on (its class and its first ticking component) lies in its first two lines.
 	constexpr int32 ActorLeadAhead = ActorAhead + 3;
 	constexpr SIZE_T ActorLeadBytes = 2 * FPlatformMisc::CacheLineSize;
 	const int32 Num = Entries.Num();
@@ -136,13 +140,12 @@ void ULevel::PrefetchTicksAfter(const TArray<FEntry>& Entries, int32 Index)
 	{
 		const FEntry& Lead = Entries[Index + ActorLeadAhead];
 		Lead.Handle.Prefetch();
-		// The fields that lead on to the rest, its class and its first ticking component, are near its start.
 		FPlatformMisc::PrefetchBlock(Lead.Actor, ActorLeadBytes);
 	}
 	if (const AActor* Actor = Index + ActorAhead < Num ? Entries[Index + ActorAhead].Resolve() : nullptr)
 	{
 		FPlatformMisc::PrefetchBlock(Actor, Actor->GetClass()->GetStructureSize());
-		FPlatformMisc::PrefetchBlock(Actor->FirstTickable, Actor->FirstTickable ? FPlatformMisc::CacheLineSize : 0);
+		FPlatformMisc::PrefetchBlock(Actor->FirstTickable, FPlatformMisc::CacheLineSize);
 	}
 	const auto FirstTickableAt = [&Entries, Num](int32 Ahead) -> const UActorComponent*
 	{
@@ -153,13 +156,13 @@ void ULevel::PrefetchTicksAfter(const TArray<FEntry>& Entries, int32 Index)
 	{
 		FPlatformMisc::PrefetchBlock(Component, Component->GetClass()->GetStructureSize());
 	}
-	for (int32 Step = 0; Step < UActorComponent::NumTickFetchSteps; ++Step)
+	if (const UActorComponent* Component = FirstTickableAt(Index + FirstStepAhead))
 	{
-		if (const UActorComponent* Component =
-		        FirstTickableAt(Index + (UActorComponent::NumTickFetchSteps - Step) * 2 - 1))
-		{
-			Component->PrefetchTickData(Step);
-		}
+		Component->PrefetchTickData(UActorComponent::ETickFetchStep::First);
+	}
+	if (const UActorComponent* Component = FirstTickableAt(Index + SecondStepAhead))
+	{
+		Component->PrefetchTickData(UActorComponent::ETickFetchStep::Second);
 	}
 }
 

@@ -40,15 +40,14 @@ void UMovementComponent::SetUpdatedComponent(USceneComponent* NewUpdatedComponen
 	UpdatedComponent = NewUpdatedComponent;
 }
 
-void UMovementComponent::PrefetchTickData(int32 Step) const
+void UMovementComponent::PrefetchTickData(ETickFetchStep Step) const
 {
-	if (Step == 0)
+	if (Step == ETickFetchStep::First)
 	{
 		// Its class is not known before it comes in; no moved component is larger than a primitive one by much.
 		UpdatedComponent.Prefetch(sizeof(UPrimitiveComponent));
-		return;
 	}
-	if (const UPrimitiveComponent* Primitive = GetUpdatedPrimitive())
+	else if (const UPrimitiveComponent* Primitive = GetUpdatedPrimitive())
 	{
 		Primitive->PrefetchSceneEntry();
 	}

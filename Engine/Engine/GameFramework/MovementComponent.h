@@ -31,7 +31,7 @@ public:
 		return MoveUpdatedComponent(Delta, NewRotation.Quaternion(), bSweep, OutHit, Teleport);
 	}
 	virtual float GetMaxSpeed() const { return 0.0f; }
-	void PrefetchTickData(int32 Step) const override;
+	void PrefetchTickData(ETickFetchStep Step) const override;
 	// Passes the velocity on to the updated component, which reports it as its own.
 	void UpdateComponentVelocity();
 	void StopMovementImmediately();

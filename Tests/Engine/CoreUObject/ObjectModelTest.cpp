@@ -19,6 +19,25 @@ TEST(ObjectModelTest, ClassesHaveEnginePathsAndHierarchy)
 	    << "a content class is a generated one";
 }
 
+TEST(ObjectModelTest, ClassesKnowTheSizeOfTheirInstances)
+{
+	const struct
+	{
+		UClass* Class;
+		SIZE_T Size;
+	} Cases[] = {
+	    {UObject::StaticClass(), sizeof(UObject)},
+	    {UTestListener::StaticClass(), sizeof(UTestListener)},
+	    {UTestContentPart::StaticClass(), sizeof(UTestContentPart)},
+	    {UTestInterface::StaticClass(), sizeof(UTestInterface)},
+	};
+	for (const auto& Case : Cases)
+	{
+		EXPECT_EQ(Case.Class->GetStructureSize(), Case.Size) << *Case.Class->GetName();
+	}
+	EXPECT_GT(UTestListener::StaticClass()->GetStructureSize(), UObject::StaticClass()->GetStructureSize());
+}
+
 TEST(ObjectModelTest, ObjectsKnowTheirOuterNameAndPath)
 {
 	UTestListener* Listener = NewListener(TEXT("Listener"));
