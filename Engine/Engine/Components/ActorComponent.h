@@ -33,8 +33,8 @@ public:
 	virtual void EndPlay(EEndPlayReason::Type EndPlayReason);
 	virtual void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction);
 	// Asks for memory beyond the component that its next tick reads, without waiting for it. The tick pass calls
-	// it a few actors before the tick with step 0, and again nearer the tick with step 1: what step 1 reads was
-	// asked for by step 0 or by the pass, which has fetched the component itself before step 0.
+	// it with the first step a few actors before the tick, once the component itself has come in, and with the
+	// second an actor before: what the second step reads, the first asked for.
 	enum class ETickFetchStep : uint8
 	{
 		First,
