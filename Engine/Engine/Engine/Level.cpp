@@ -166,10 +166,15 @@ void ULevel::PrefetchTicksAfter(const TArray<FEntry>& Entries, int32 Index)
 	}
 }
 
+bool ULevel::IsTickedGroup(int32 Group)
+{
+	return Group >= TG_PrePhysics && Group <= TG_PostUpdateWork;
+}
+
 int32 ULevel::GetTickPass(const AActor& Actor)
 {
 	const int32 Group = Actor.PrimaryActorTick.TickGroup;
-	if (Group < TG_PrePhysics || Group > TG_PostUpdateWork)
+	if (!IsTickedGroup(Group))
 	{
 		return NumTickPasses - 1;
 	}
@@ -182,7 +187,7 @@ bool ULevel::IsInTickPass(const AActor& Actor, int32 Pass)
 	const int32 Group = Actor.PrimaryActorTick.TickGroup;
 	if (Pass == NumTickPasses - 1)
 	{
-		return Group < TG_PrePhysics || Group > TG_PostUpdateWork;
+		return !IsTickedGroup(Group);
 	}
 	return Group == TG_PrePhysics + Pass / 2;
 }

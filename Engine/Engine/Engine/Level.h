@@ -57,6 +57,7 @@ private:
 
 	// Asks for the memory of the actors a few places after Index, and what their first ticking component reads.
 	static void PrefetchTicksAfter(const TArray<FEntry>& Entries, int32 Index);
+	static bool IsTickedGroup(int32 Group);
 	static int32 GetTickPass(const AActor& Actor);
 	static bool IsInTickPass(const AActor& Actor, int32 Pass);
 	// INDEX_NONE when the actor has no entry.

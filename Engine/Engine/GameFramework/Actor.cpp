@@ -379,14 +379,18 @@ void AActor::AddOwnedComponent(UActorComponent* Component)
 void AActor::RemoveOwnedComponent(UActorComponent* Component)
 {
 	OwnedComponents.Remove(Component);
-	if (FirstTickable == Component)
+	if (FirstTickable != Component)
 	{
-		FirstTickable = MoreTickables.IsEmpty() ? nullptr : MoreTickables[0];
-		MoreTickables.RemoveAt(0, MoreTickables.IsEmpty() ? 0 : 1);
+		MoreTickables.Remove(Component);
+	}
+	else if (MoreTickables.IsEmpty())
+	{
+		FirstTickable = nullptr;
 	}
 	else
 	{
-		MoreTickables.Remove(Component);
+		FirstTickable = MoreTickables[0];
+		MoreTickables.RemoveAt(0);
 	}
 	if (RootComponent.Get() == Component)
 	{
