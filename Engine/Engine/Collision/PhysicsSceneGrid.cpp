@@ -1,5 +1,8 @@
 #include "Collision/PhysicsSceneGrid.h"
 
+#include "HAL/PlatformMisc.h"
+
+#include <emmintrin.h>
 #include <utility>
 
 namespace
@@ -14,6 +17,46 @@ constexpr int64 MaxQueryCells = 64;
 constexpr int32 MinSlots = 64;
 // Emptied cells are kept for shapes that come back, up to this many or as many as the cells in use.
 constexpr int32 MinEmptyCellsKept = 256;
+// Item steps to a unit.
+constexpr float StepsPerUnit = 16.0f;
+
+// The range of an item's steps.
+constexpr int32 MinStep = -32768;
+constexpr int32 MaxStep = 32767;
+
+// Steps within the range; not a number is the lowest.
+float ClampSteps(float Steps)
+{
+	return Steps > static_cast<float>(MinStep) ? FMath::Min(Steps, static_cast<float>(MaxStep))
+	                                           : static_cast<float>(MinStep);
+}
+
+// For values well within an int32, truncating and stepping down below zero is the floor, without a library call.
+int32 FloorOf(float Value)
+{
+	const int32 Truncated = static_cast<int32>(Value);
+	return Truncated - (Value < static_cast<float>(Truncated) ? 1 : 0);
+}
+
+// The step at or below an offset from a cell's low corner, and one more, so that rounding the offset itself never
+// makes a box smaller; it stays on the offset's side of the corner.
+int32 LowStep(float Offset)
+{
+	const int32 Step = FloorOf(ClampSteps(Offset * StepsPerUnit)) - 1;
+	return Offset >= 0.0f ? FMath::Max(Step, 0) : Step;
+}
+
+// The step at or above an offset from a cell's low corner, and one more.
+int32 HighStep(float Offset)
+{
+	return -FloorOf(-ClampSteps(Offset * StepsPerUnit)) + 1;
+}
+
+FVector ClampToReach(const FVector& Point)
+{
+	const auto Clamp = [](float Value) { return Value > -GridReach ? FMath::Min(Value, GridReach) : -GridReach; };
+	return FVector(Clamp(Point.X), Clamp(Point.Y), Clamp(Point.Z));
+}
 
 bool IsWithinReach(const FVector& Point)
 {
@@ -40,15 +83,65 @@ bool FPhysicsSceneGrid::Fits(const FBox& Room)
 
 FPhysicsSceneGrid::FCoords FPhysicsSceneGrid::CellOf(const FVector& Point)
 {
-	// The cell size is a power of two, so this is exactly the division; callers keep points within reach, where
-	// truncating and stepping down below zero is the floor, without a library call.
-	const auto Cell = [](float Value)
-	{
-		const float Scaled = Value * (1.0f / CellSize);
-		const int32 Truncated = static_cast<int32>(Scaled);
-		return Truncated - (Scaled < static_cast<float>(Truncated) ? 1 : 0);
-	};
+	// The cell size is a power of two, so this is exactly the division; callers keep points within reach.
+	const auto Cell = [](float Value) { return FloorOf(Value * (1.0f / CellSize)); };
 	return {Cell(Point.X), Cell(Point.Y), Cell(Point.Z)};
+}
+
+FVector FPhysicsSceneGrid::OriginOf(const FCoords& Coords)
+{
+	return FVector(static_cast<float>(Coords.X), static_cast<float>(Coords.Y), static_cast<float>(Coords.Z)) *
+	       CellSize;
+}
+
+FPhysicsSceneGrid::FItemBounds FPhysicsSceneGrid::MakeItemBounds(const FBox& Room, const FCoords& Coords)
+{
+	const FVector Low = Room.Min - OriginOf(Coords);
+	const FVector High = Room.Max - OriginOf(Coords);
+	FItemBounds Bounds;
+	for (int32 Axis = 0; Axis < 3; ++Axis)
+	{
+		Bounds.Steps[Axis] = static_cast<int16>(LowStep(Low[Axis]));
+		Bounds.Steps[Axis + 3] = static_cast<int16>(HighStep(High[Axis]));
+	}
+	return Bounds;
+}
+
+FPhysicsSceneGrid::FCellQuery FPhysicsSceneGrid::MakeCellQuery(const FBox& Box, const FCoords& Low,
+                                                               const FCoords& Coords)
+{
+	const FVector QueryLow = Box.Min - OriginOf(Coords);
+	const FVector QueryHigh = Box.Max - OriginOf(Coords);
+	const int32 QueryLowCells[3] = {Low.X, Low.Y, Low.Z};
+	const int32 CellCoords[3] = {Coords.X, Coords.Y, Coords.Z};
+	FCellQuery Query;
+	for (int32 Axis = 0; Axis < 3; ++Axis)
+	{
+		// Where the query starts in this cell, the meeting's low corner does too. Where it starts in a cell below,
+		// that corner is the item's own, in this cell only if the item does not reach the cell below. Where it
+		// starts above, no item is this cell's to answer.
+		const int32 QueryLowCell = QueryLowCells[Axis];
+		const int32 Cell = CellCoords[Axis];
+		const int32 LowestItemMin = Cell == QueryLowCell ? MinStep : (Cell > QueryLowCell ? 0 : MaxStep);
+		Query.Lowest[Axis] = static_cast<int16>(LowestItemMin);
+		Query.Highest[Axis] = static_cast<int16>(FMath::Min(HighStep(QueryHigh[Axis]), MaxStep));
+		Query.Lowest[Axis + 3] = static_cast<int16>(FMath::Max(LowStep(QueryLow[Axis]), MinStep));
+		Query.Highest[Axis + 3] = static_cast<int16>(MaxStep);
+	}
+	for (int32 Lane = 6; Lane < 8; ++Lane)
+	{
+		Query.Lowest[Lane] = static_cast<int16>(MinStep);
+		Query.Highest[Lane] = static_cast<int16>(MaxStep);
+	}
+	return Query;
+}
+
+bool FPhysicsSceneGrid::FCellQuery::Finds(const FItemBounds& Item) const
+{
+	const __m128i Steps = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&Item));
+	const __m128i Below = _mm_cmplt_epi16(Steps, _mm_load_si128(reinterpret_cast<const __m128i*>(Lowest)));
+	const __m128i Above = _mm_cmpgt_epi16(Steps, _mm_load_si128(reinterpret_cast<const __m128i*>(Highest)));
+	return _mm_movemask_epi8(_mm_or_si128(Below, Above)) == 0;
 }
 
 uint64 FPhysicsSceneGrid::KeyOf(const FCoords& Coords)
@@ -122,16 +215,17 @@ int32 FPhysicsSceneGrid::AllocateChunk()
 {
 	if (FreeChunks == INDEX_NONE)
 	{
+		ChunkLinks.Add(INDEX_NONE);
 		return Chunks.AddDefaulted();
 	}
 	const int32 Index = FreeChunks;
-	FreeChunks = Chunks[Index].Next;
+	FreeChunks = ChunkLinks[Index];
 	return Index;
 }
 
 void FPhysicsSceneGrid::FreeChunk(int32 Index)
 {
-	Chunks[Index].Next = FreeChunks;
+	ChunkLinks[Index] = FreeChunks;
 	FreeChunks = Index;
 }
 
@@ -172,7 +266,7 @@ void FPhysicsSceneGrid::Add(const FBox& Room, const FPhysicsSceneEntry* Entry)
 		              if (Cell.Head == INDEX_NONE || HeadCount == ChunkItems)
 		              {
 			              const int32 Chunk = AllocateChunk();
-			              Chunks[Chunk].Next = Cell.Head;
+			              ChunkLinks[Chunk] = Cell.Head;
 			              Cell.Head = Chunk;
 			              HeadCount = 0;
 		              }
@@ -180,22 +274,21 @@ void FPhysicsSceneGrid::Add(const FBox& Room, const FPhysicsSceneEntry* Entry)
 		              {
 			              --NumEmptyCells;
 		              }
-		              Chunks[Cell.Head].Items[HeadCount] = FItem{Room.Min, Room.Max, Entry};
+		              Chunks[Cell.Head].Bounds[HeadCount] = MakeItemBounds(Room, Coords);
+		              Chunks[Cell.Head].Entries[HeadCount] = Entry;
 		              ++Cell.NumItems;
 	              });
 }
 
-template <typename FChunks, typename FVisit>
-void FPhysicsSceneGrid::ForEachItemOf(FChunks& Chunks, const FCell& Cell, const FVisit& Visit)
+template <typename FVisit> void FPhysicsSceneGrid::ForEachItemOf(const FCell& Cell, const FVisit& Visit) const
 {
 	int32 Count = GetHeadCount(Cell);
 	for (int32 Chunk = Cell.Head, Left = Cell.NumItems; Left > 0;
-	     Left -= Count, Count = ChunkItems, Chunk = Chunks[Chunk].Next)
+	     Left -= Count, Count = ChunkItems, Chunk = ChunkLinks[Chunk])
 	{
-		auto* const Items = Chunks[Chunk].Items;
 		for (int32 Index = 0; Index < Count; ++Index)
 		{
-			if (!Visit(Items[Index]))
+			if (!Visit(Chunks[Chunk], Index))
 			{
 				return;
 			}
@@ -203,14 +296,18 @@ void FPhysicsSceneGrid::ForEachItemOf(FChunks& Chunks, const FCell& Cell, const 
 	}
 }
 
-FPhysicsSceneGrid::FItem* FPhysicsSceneGrid::FindItem(const FCell& Cell, const FPhysicsSceneEntry* Entry)
+FPhysicsSceneGrid::FItemPlace FPhysicsSceneGrid::FindItem(const FCell& Cell, const FPhysicsSceneEntry* Entry) const
 {
-	FItem* Found = nullptr;
-	ForEachItemOf(Chunks, Cell,
-	              [Entry, &Found](FItem& Item)
+	FItemPlace Found;
+	ForEachItemOf(Cell,
+	              [this, Entry, &Found](const FChunk& Chunk, int32 Index)
 	              {
-		              Found = Item.Entry == Entry ? &Item : nullptr;
-		              return !Found;
+		              if (Chunk.Entries[Index] != Entry)
+		              {
+			              return true;
+		              }
+		              Found = FItemPlace{static_cast<int32>(&Chunk - Chunks.GetData()), Index};
+		              return false;
 	              });
 	return Found;
 }
@@ -222,19 +319,20 @@ void FPhysicsSceneGrid::Remove(const FBox& Room, const FPhysicsSceneEntry* Entry
 	              {
 		              const int32 Slot = FindSlot(KeyOf(Coords));
 		              FCell& Cell = Slots[Slot];
-		              FItem* Found = FindItem(Cell, Entry);
-		              if (!Found)
+		              const FItemPlace Found = FindItem(Cell, Entry);
+		              if (Found.Chunk == INDEX_NONE)
 		              {
 			              return;
 		              }
 		              const int32 HeadCount = GetHeadCount(Cell);
 		              FChunk& Head = Chunks[Cell.Head];
-		              *Found = Head.Items[HeadCount - 1];
+		              Chunks[Found.Chunk].Bounds[Found.Index] = Head.Bounds[HeadCount - 1];
+		              Chunks[Found.Chunk].Entries[Found.Index] = Head.Entries[HeadCount - 1];
 		              --Cell.NumItems;
 		              if (HeadCount == 1 && Cell.NumItems > 0)
 		              {
 			              const int32 Emptied = Cell.Head;
-			              Cell.Head = Head.Next;
+			              Cell.Head = ChunkLinks[Emptied];
 			              FreeChunk(Emptied);
 		              }
 		              if (Cell.NumItems == 0)
@@ -248,48 +346,62 @@ void FPhysicsSceneGrid::Remove(const FBox& Room, const FPhysicsSceneEntry* Entry
 	}
 }
 
-void FPhysicsSceneGrid::CollectFrom(const FCell& Cell, const FCoords& Coords, const FBox& Box,
+void FPhysicsSceneGrid::CollectFrom(const FCell& Cell, const FCellQuery& Query,
                                     TArray<const FPhysicsSceneEntry*>& OutEntries) const
 {
-	ForEachItemOf(Chunks, Cell,
-	              [&Coords, &Box, &OutEntries](const FItem& Item)
+	ForEachItemOf(Cell,
+	              [&Query, &OutEntries](const FChunk& Chunk, int32 Index)
 	              {
-		              // An entry in several cells the box reaches is taken from the one that holds the low corner of
-		              // where its box and the query's meet.
-		              if (Item.Meets(Box) && CellOf(Item.Min.ComponentMax(Box.Min)) == Coords)
+		              if (Query.Finds(Chunk.Bounds[Index]))
 		              {
-			              OutEntries.Add(Item.Entry);
+			              OutEntries.Add(Chunk.Entries[Index]);
 		              }
 		              return true;
 	              });
 }
 
+void FPhysicsSceneGrid::PrefetchChunksOf(const FCell& Cell) const
+{
+	for (int32 Chunk = Cell.Head, Left = Cell.NumItems; Left > 0; Left -= ChunkItems, Chunk = ChunkLinks[Chunk])
+	{
+		FPlatformMisc::PrefetchBlock(&Chunks[Chunk], sizeof(FChunk));
+	}
+}
+
 void FPhysicsSceneGrid::Collect(const FBox& Box, TArray<const FPhysicsSceneEntry*>& OutEntries) const
 {
-	const bool bWithinReach = IsWithinReach(Box.Min) && IsWithinReach(Box.Max);
-	const FCoords Low = bWithinReach ? CellOf(Box.Min) : FCoords();
-	const FCoords High = bWithinReach ? CellOf(Box.Max) : FCoords();
+	const FCoords Low = CellOf(ClampToReach(Box.Min));
+	const FCoords High = CellOf(ClampToReach(Box.Max));
 	const int64 NumQueryCells = (static_cast<int64>(High.X) - Low.X + 1) * (static_cast<int64>(High.Y) - Low.Y + 1) *
 	                            (static_cast<int64>(High.Z) - Low.Z + 1);
-	if (!bWithinReach || NumQueryCells > MaxQueryCells)
+	QuerySlots.Reset();
+	if (NumQueryCells > MaxQueryCells)
 	{
-		for (const FCell& Cell : Slots)
+		for (int32 Slot = 0; Slot < Slots.Num(); ++Slot)
 		{
-			if (Cell.Key != EmptyKey)
+			if (Slots[Slot].Key != EmptyKey)
 			{
-				CollectFrom(Cell, CoordsOf(Cell.Key), Box, OutEntries);
+				QuerySlots.Add(Slot);
 			}
 		}
-		return;
 	}
-	ForEachCellIn(Low, High,
-	              [this, &Box, &OutEntries](const FCoords& Coords)
-	              {
-		              const uint64 Key = KeyOf(Coords);
-		              const FCell& Cell = Slots[FindSlot(Key)];
-		              if (Cell.Key == Key)
+	else
+	{
+		ForEachCellIn(Low, High,
+		              [this](const FCoords& Coords)
 		              {
-			              CollectFrom(Cell, Coords, Box, OutEntries);
-		              }
-	              });
+			              const uint64 Key = KeyOf(Coords);
+			              const int32 Slot = FindSlot(Key);
+			              if (Slots[Slot].Key == Key)
+			              {
+				              PrefetchChunksOf(Slots[Slot]);
+				              QuerySlots.Add(Slot);
+			              }
+		              });
+	}
+	for (const int32 Slot : QuerySlots)
+	{
+		const FCell& Cell = Slots[Slot];
+		CollectFrom(Cell, MakeCellQuery(Box, Low, CoordsOf(Cell.Key)), OutEntries);
+	}
 }

@@ -15,6 +15,9 @@ public:
 	static constexpr float CellSize = 512.0f;
 	// The largest box listed: one that reaches at most two cells along each axis.
 	static constexpr float MaxRoomSize = CellSize;
+	// Listed boxes and queries are kept in sixteenths of a unit, rounded outwards and a step further: a query may
+	// find a box that misses it by this much.
+	static constexpr float Tolerance = 0.25f;
 
 	FPhysicsSceneGrid();
 
@@ -24,7 +27,7 @@ public:
 	void Add(const FBox& Room, const FPhysicsSceneEntry* Entry);
 	// Takes the entry out of the cells of the box it was added with.
 	void Remove(const FBox& Room, const FPhysicsSceneEntry* Entry);
-	// Appends each entry whose box meets Box, once.
+	// Appends, once each, every entry whose box meets Box, and perhaps some that come within Tolerance of it.
 	void Collect(const FBox& Box, TArray<const FPhysicsSceneEntry*>& OutEntries) const;
 	// Cells kept, in use or emptied.
 	int32 GetNumCells() const { return NumCells; }
@@ -38,29 +41,48 @@ private:
 		bool operator==(const FCoords&) const = default;
 	};
 
-	struct FItem
+	// A listed box's corners as steps of a sixteenth of a unit from the low corner of one cell it reaches, rounded
+	// outwards: the low corner's three axes, then the high corner's. A low corner keeps its side of the cell's: it
+	// is below it exactly when the box reaches the cell below too. Both corners lie within two cells of it, which
+	// the steps reach.
+	struct FItemBounds
 	{
-		FVector Min;
-		FVector Max;
-		const FPhysicsSceneEntry* Entry = nullptr;
-
-		bool Meets(const FBox& Box) const
-		{
-			return Min.X <= Box.Max.X && Box.Min.X <= Max.X && Min.Y <= Box.Max.Y && Box.Min.Y <= Max.Y &&
-			       Min.Z <= Box.Max.Z && Box.Min.Z <= Max.Z;
-		}
+		int16 Steps[6];
 	};
 
-	static constexpr int32 ChunkItems = 7;
+	// What a query finds among one cell's items: those whose every step lies within the lowest and highest step
+	// for it. The query's box, rounded outwards as the items are, bounds the low corner from above and the high one
+	// from below. The low corner is also bounded from below: an item in several cells the query reaches is taken
+	// from the one that holds the low corner of where its box and the query's meet. All six steps are tested at
+	// once, in eight lanes, of which the last two let anything through; so a test reads the four bytes after its
+	// item, which every item has in its chunk.
+	struct FCellQuery
+	{
+		alignas(16) int16 Lowest[8];
+		alignas(16) int16 Highest[8];
 
-	// A cell's items: its head chunk holds the odd ones, every chunk after it is full. A chunk fills four cache
-	// lines, so that a scan of it reads no line it does not need.
+		bool Finds(const FItemBounds& Item) const;
+	};
+
+	static constexpr int32 ChunkItems = 16;
+
+	// A cell's items: its head chunk holds the odd ones, every chunk after it is full. A scan reads the items'
+	// bounds, three cache lines for a full chunk, and an entry only for an item it finds. The links between chunks
+	// are kept apart, in a short array that stays in cache: a query follows a cell's chain there and asks for all
+	// its chunks at once, instead of waiting on each chunk to learn the next.
 	struct alignas(64) FChunk
 	{
-		int32 Next = INDEX_NONE;
-		FItem Items[ChunkItems];
+		FItemBounds Bounds[ChunkItems];
+		const FPhysicsSceneEntry* Entries[ChunkItems];
 	};
-	static_assert(sizeof(FChunk) == 256);
+	static_assert(sizeof(FChunk) == 320 && sizeof(FItemBounds) == 12);
+
+	// Where one item sits.
+	struct FItemPlace
+	{
+		int32 Chunk = INDEX_NONE;
+		int32 Index = 0;
+	};
 
 	// No cell has this key: keys use 63 bits.
 	static constexpr uint64 EmptyKey = ~uint64(0);
@@ -73,6 +95,9 @@ private:
 	};
 
 	static FCoords CellOf(const FVector& Point);
+	static FVector OriginOf(const FCoords& Coords);
+	static FItemBounds MakeItemBounds(const FBox& Room, const FCoords& Coords);
+	static FCellQuery MakeCellQuery(const FBox& Box, const FCoords& Low, const FCoords& Coords);
 	static uint64 KeyOf(const FCoords& Coords);
 	static FCoords CoordsOf(uint64 Key);
 	static int32 GetHeadCount(const FCell& Cell);
@@ -82,17 +107,20 @@ private:
 	FCell& FindOrAddCell(uint64 Key);
 	int32 AllocateChunk();
 	void FreeChunk(int32 Index);
-	// Calls Visit with each of the cell's items in Chunks until it returns false.
-	template <typename FChunks, typename FVisit>
-	static void ForEachItemOf(FChunks& Chunks, const FCell& Cell, const FVisit& Visit);
-	FItem* FindItem(const FCell& Cell, const FPhysicsSceneEntry* Entry);
+	// Calls Visit with the chunk and index of each of the cell's items until it returns false.
+	template <typename FVisit> void ForEachItemOf(const FCell& Cell, const FVisit& Visit) const;
+	void PrefetchChunksOf(const FCell& Cell) const;
+	FItemPlace FindItem(const FCell& Cell, const FPhysicsSceneEntry* Entry) const;
 	// Re-lays the table at a size for the cells in use, and lets the emptied ones go.
 	void Rebuild();
-	void CollectFrom(const FCell& Cell, const FCoords& Coords, const FBox& Box,
-	                 TArray<const FPhysicsSceneEntry*>& OutEntries) const;
+	void CollectFrom(const FCell& Cell, const FCellQuery& Query, TArray<const FPhysicsSceneEntry*>& OutEntries) const;
 
 	TArray<FCell> Slots;
 	TArray<FChunk> Chunks;
+	// The chunk after each chunk in its cell's chain, or in the free list.
+	TArray<int32> ChunkLinks;
+	// The slots of the cells a query reaches, found before their items are read.
+	mutable TArray<int32> QuerySlots;
 	int32 FreeChunks = INDEX_NONE;
 	int32 NumCells = 0;
 	int32 NumEmptyCells = 0;

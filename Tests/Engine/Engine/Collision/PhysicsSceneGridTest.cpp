@@ -10,7 +10,8 @@ namespace
 {
 constexpr float Cell = FPhysicsSceneGrid::CellSize;
 
-// Boxes listed in a grid under stand-in entries, and what a query should find among them: each box that meets it.
+// Boxes listed in a grid under stand-in entries, and what a query should find among them: each box that meets it,
+// and perhaps some that come within the grid's tolerance of it.
 class FGridModel
 {
 public:
@@ -41,6 +42,26 @@ public:
 			}
 		}
 		return Found;
+	}
+	// Whether the query found each box that meets it once, and none that is further from it than the tolerance.
+	testing::AssertionResult FindsWhatMeets(const FBox& Query) const
+	{
+		const std::vector<int32> Found = Collected(Query);
+		const std::vector<int32> Meeting = Expected(Query);
+		const std::vector<int32> Near = Expected(Query.ExpandBy(FPhysicsSceneGrid::Tolerance));
+		if (std::adjacent_find(Found.begin(), Found.end()) != Found.end())
+		{
+			return testing::AssertionFailure() << "a box was found twice";
+		}
+		if (!std::includes(Found.begin(), Found.end(), Meeting.begin(), Meeting.end()))
+		{
+			return testing::AssertionFailure() << "a box that meets the query was missed";
+		}
+		if (!std::includes(Near.begin(), Near.end(), Found.begin(), Found.end()))
+		{
+			return testing::AssertionFailure() << "a box out of the query's reach was found";
+		}
+		return testing::AssertionSuccess();
 	}
 	std::vector<int32> Collected(const FBox& Query) const
 	{
@@ -77,7 +98,7 @@ FBox RandomBox(FRandomStream& Random, float Reach, float MaxSize)
 }
 
 // Boxes crowd a few cells on both sides of the origin, many to a cell, and keep moving, leaving and coming back;
-// every query, from a point to past the grid's reach, finds exactly the boxes that meet it, each once.
+// every query, from a point to past the grid's reach, finds the boxes that meet it, each once.
 TEST(PhysicsSceneGridTest, CollectFindsEachBoxThatMeetsTheQueryOnce)
 {
 	constexpr int32 NumBoxes = 300;
@@ -105,10 +126,10 @@ TEST(PhysicsSceneGridTest, CollectFindsEachBoxThatMeetsTheQueryOnce)
 		for (const float Size : QuerySizes)
 		{
 			const FBox Query = RandomBox(Random, 3.0f * Cell, Size);
-			EXPECT_EQ(Model.Collected(Query), Model.Expected(Query)) << "round " << Round << ", size " << Size;
+			EXPECT_TRUE(Model.FindsWhatMeets(Query)) << "round " << Round << ", size " << Size;
 		}
 		const FBox Everywhere(FVector(-1.e9f), FVector(1.e9f));
-		EXPECT_EQ(Model.Collected(Everywhere), Model.Expected(Everywhere)) << "round " << Round;
+		EXPECT_TRUE(Model.FindsWhatMeets(Everywhere)) << "round " << Round;
 	}
 }
 
@@ -138,7 +159,69 @@ TEST(PhysicsSceneGridTest, EmptiedCellsStayUntilTheyOutnumberTheCellsInUse)
 	Model.Take(NumBoxes / 2);
 	EXPECT_EQ(Model.Grid.GetNumCells(), NumBoxes / 2 - 1);
 	const FBox Row(FVector(-Cell), FVector(static_cast<float>(NumBoxes) * Cell, Cell, Cell));
-	EXPECT_EQ(Model.Collected(Row), Model.Expected(Row));
+	EXPECT_TRUE(Model.FindsWhatMeets(Row));
 	EXPECT_EQ(Model.Collected(Row).size(), static_cast<SIZE_T>(NumBoxes / 2 - 1));
+}
+
+// Boxes are kept to within the tolerance, near the origin and far from it, on either side of a cell's corner: a box
+// that touches the query is found, one just past the tolerance is not.
+TEST(PhysicsSceneGridTest, BoxesNextToTheQueryAreFoundByWhetherTheyTouchIt)
+{
+	constexpr float Apart = 2.0f * FPhysicsSceneGrid::Tolerance;
+	struct FCase
+	{
+		const char* Name;
+		// Where the query's low corner lies; the query reaches a little over a cell along X from there.
+		FVector Corner;
+		// How far the box is from the query along X: past its high side, or before its low side.
+		float Gap;
+		bool bBefore;
+		bool bFound;
+	};
+	const FVector Origin(0.0f);
+	const FVector AboveCellCorner(Cell - 0.01f, 3.0f, 3.0f);
+	const FVector BelowOrigin(-3.0f * Cell + 0.02f);
+	const FVector FarOut(1.e5f + 0.5f, -1.e5f, 2.e4f);
+	const FCase Cases[] = {
+	    {"touching, at the origin", Origin, 0.0f, false, true},
+	    {"overlapping, at the origin", Origin, -0.01f, false, true},
+	    {"apart, at the origin", Origin, Apart, false, false},
+	    {"touching before, at the origin", Origin, 0.0f, true, true},
+	    {"apart before, at the origin", Origin, Apart, true, false},
+	    {"touching, from a cell's corner up", AboveCellCorner, 0.0f, false, true},
+	    {"apart, from a cell's corner up", AboveCellCorner, Apart, false, false},
+	    {"touching before, from a cell's corner up", AboveCellCorner, 0.0f, true, true},
+	    {"touching, below the origin", BelowOrigin, 0.0f, false, true},
+	    {"apart, below the origin", BelowOrigin, Apart, false, false},
+	    {"touching before, below the origin", BelowOrigin, 0.0f, true, true},
+	    {"apart before, below the origin", BelowOrigin, Apart, true, false},
+	    {"touching, far out", FarOut, 0.0f, false, true},
+	    {"apart, far out", FarOut, Apart, false, false},
+	    {"touching before, far out", FarOut, 0.0f, true, true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FGridModel Model(1);
+		const FBox Query(Case.Corner, Case.Corner + FVector(Cell + 0.02f, 10.0f, 10.0f));
+		const float BoxMinX = Case.bBefore ? Query.Min.X - Case.Gap - 20.0f : Query.Max.X + Case.Gap;
+		const FVector BoxMin(BoxMinX, Case.Corner.Y + 1.0f, Case.Corner.Z + 1.0f);
+		Model.Place(0, FBox(BoxMin, BoxMin + FVector(20.0f)));
+		EXPECT_EQ(Model.Collected(Query).size(), Case.bFound ? 1u : 0u) << Case.Name;
+	}
+}
+
+// A box that starts just above a cell's corner lies in that cell alone, and a query from the cell below finds it
+// there, once.
+TEST(PhysicsSceneGridTest, BoxJustAboveACellCornerIsFoundFromTheCellBelow)
+{
+	const float Offsets[] = {0.0f, 0.001f, 0.03f, FPhysicsSceneGrid::Tolerance};
+	for (const float Offset : Offsets)
+	{
+		FGridModel Model(1);
+		const FVector Min(Cell + Offset, 2.0f * Cell - 0.001f, 5.0f);
+		Model.Place(0, FBox(Min, Min + FVector(10.0f)));
+		const FBox Query(FVector(Cell - 20.0f, 2.0f * Cell - 20.0f, 0.0f), FVector(Cell + 20.0f, 2.0f * Cell + 20.0f, 20.0f));
+		EXPECT_EQ(Model.Collected(Query).size(), 1u) << "offset " << Offset;
+	}
 }
 } // namespace
