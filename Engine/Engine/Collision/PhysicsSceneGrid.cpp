@@ -280,18 +280,15 @@ void FPhysicsSceneGrid::Add(const FBox& Room, const FPhysicsSceneEntry* Entry)
 	              });
 }
 
-template <typename FVisit> void FPhysicsSceneGrid::ForEachItemOf(const FCell& Cell, const FVisit& Visit) const
+template <typename FVisit> void FPhysicsSceneGrid::ForEachChunkOf(const FCell& Cell, const FVisit& Visit) const
 {
 	int32 Count = GetHeadCount(Cell);
 	for (int32 Chunk = Cell.Head, Left = Cell.NumItems; Left > 0;
 	     Left -= Count, Count = ChunkItems, Chunk = ChunkLinks[Chunk])
 	{
-		for (int32 Index = 0; Index < Count; ++Index)
+		if (!Visit(Chunk, Count))
 		{
-			if (!Visit(Chunks[Chunk], Index))
-			{
-				return;
-			}
+			return;
 		}
 	}
 }
@@ -299,16 +296,19 @@ template <typename FVisit> void FPhysicsSceneGrid::ForEachItemOf(const FCell& Ce
 FPhysicsSceneGrid::FItemPlace FPhysicsSceneGrid::FindItem(const FCell& Cell, const FPhysicsSceneEntry* Entry) const
 {
 	FItemPlace Found;
-	ForEachItemOf(Cell,
-	              [this, Entry, &Found](const FChunk& Chunk, int32 Index)
-	              {
-		              if (Chunk.Entries[Index] != Entry)
-		              {
-			              return true;
-		              }
-		              Found = FItemPlace{static_cast<int32>(&Chunk - Chunks.GetData()), Index};
-		              return false;
-	              });
+	ForEachChunkOf(Cell,
+	               [this, Entry, &Found](int32 Chunk, int32 Count)
+	               {
+		               for (int32 Index = 0; Index < Count; ++Index)
+		               {
+			               if (Chunks[Chunk].Entries[Index] == Entry)
+			               {
+				               Found = FItemPlace{Chunk, Index};
+				               return false;
+			               }
+		               }
+		               return true;
+	               });
 	return Found;
 }
 
@@ -349,23 +349,29 @@ void FPhysicsSceneGrid::Remove(const FBox& Room, const FPhysicsSceneEntry* Entry
 void FPhysicsSceneGrid::CollectFrom(const FCell& Cell, const FCellQuery& Query,
                                     TArray<const FPhysicsSceneEntry*>& OutEntries) const
 {
-	ForEachItemOf(Cell,
-	              [&Query, &OutEntries](const FChunk& Chunk, int32 Index)
-	              {
-		              if (Query.Finds(Chunk.Bounds[Index]))
-		              {
-			              OutEntries.Add(Chunk.Entries[Index]);
-		              }
-		              return true;
-	              });
+	ForEachChunkOf(Cell,
+	               [this, &Query, &OutEntries](int32 Chunk, int32 Count)
+	               {
+		               const FChunk& Items = Chunks[Chunk];
+		               for (int32 Index = 0; Index < Count; ++Index)
+		               {
+			               if (Query.Finds(Items.Bounds[Index]))
+			               {
+				               OutEntries.Add(Items.Entries[Index]);
+			               }
+		               }
+		               return true;
+	               });
 }
 
 void FPhysicsSceneGrid::PrefetchChunksOf(const FCell& Cell) const
 {
-	for (int32 Chunk = Cell.Head, Left = Cell.NumItems; Left > 0; Left -= ChunkItems, Chunk = ChunkLinks[Chunk])
-	{
-		FPlatformMisc::PrefetchBlock(&Chunks[Chunk], sizeof(FChunk));
-	}
+	ForEachChunkOf(Cell,
+	               [this](int32 Chunk, int32)
+	               {
+		               FPlatformMisc::PrefetchBlock(&Chunks[Chunk], sizeof(FChunk));
+		               return true;
+	               });
 }
 
 void FPhysicsSceneGrid::Collect(const FBox& Box, TArray<const FPhysicsSceneEntry*>& OutEntries) const

@@ -107,8 +107,8 @@ private:
 	FCell& FindOrAddCell(uint64 Key);
 	int32 AllocateChunk();
 	void FreeChunk(int32 Index);
-	// Calls Visit with the chunk and index of each of the cell's items until it returns false.
-	template <typename FVisit> void ForEachItemOf(const FCell& Cell, const FVisit& Visit) const;
+	// Calls Visit with the index and number of items of each of the cell's chunks until it returns false.
+	template <typename FVisit> void ForEachChunkOf(const FCell& Cell, const FVisit& Visit) const;
 	void PrefetchChunksOf(const FCell& Cell) const;
 	FItemPlace FindItem(const FCell& Cell, const FPhysicsSceneEntry* Entry) const;
 	// Re-lays the table at a size for the cells in use, and lets the emptied ones go.
