@@ -2,14 +2,15 @@
 
 #include "Misc/AssertionMacros.h"
 #include "UObject/Package.h"
+#include "UObject/UObjectAllocator.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
 
 UClass* UObject::StaticClass()
 {
-	static UClass* const Class = UClass::Register(FClassDescription{
-	    "UObject", "/Script/CoreUObject", nullptr, nullptr, &ConstructObjectOfClass<UObject>, CLASS_None, nullptr,
-	    sizeof(UObject)});
+	static UClass* const Class =
+	    UClass::Register(FClassDescription{"UObject", "/Script/CoreUObject", nullptr, nullptr,
+	                                       &ConstructObjectOfClass<UObject>, CLASS_None, nullptr, sizeof(UObject)});
 	return Class;
 }
 static const FClassAutoRegistration AutoRegister_UObject(&UObject::StaticClass);
@@ -39,6 +40,16 @@ void UObject::InitializeFromConstruction(const FObjectInitializer& Initializer)
 UObject::~UObject()
 {
 	FUObjectArray::Get().Free(InternalIndex);
+}
+
+void* UObject::operator new(size_t Size)
+{
+	return FUObjectAllocator::Get().Allocate(Size);
+}
+
+void UObject::operator delete(void* Memory, size_t Size)
+{
+	FUObjectAllocator::Get().Free(Memory, Size);
 }
 
 UWorld* UObject::GetWorld() const

@@ -22,6 +22,10 @@ public:
 	UObject& operator=(const UObject&) = delete;
 	virtual ~UObject();
 
+	// Objects live in the object allocator's dense blocks; a deleted object's size is that of its own class.
+	static void* operator new(size_t Size);
+	static void operator delete(void* Memory, size_t Size);
+
 	// Runs once construction (subobjects included) is complete.
 	virtual void PostInitProperties() {}
 	// Runs on every doomed object before any of them is freed.

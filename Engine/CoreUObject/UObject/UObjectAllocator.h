@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Containers/Array.h"
+#include "CoreTypes.h"
+
+#include <cstddef>
+
+// The memory of objects. A frame reads a few thousand small objects through, so they are kept dense: each takes
+// whole cache lines out of large blocks that the system is asked to back with large pages, so that walking them
+// misses the address cache as little as it misses the data cache. Objects made one after another lie side by side,
+// and a freed object's lines go to the next object of the same rounded size, the most recently freed first: an
+// actor and its components, freed together, are made again together. Objects are made and freed on the game
+// thread only.
+class FUObjectAllocator
+{
+public:
+	static constexpr size_t LineSize = 64;
+	static constexpr size_t BlockSize = size_t(2) << 20;
+	// Larger objects are few, and come from the general heap.
+	static constexpr size_t MaxPooledSize = size_t(16) << 10;
+
+	static FUObjectAllocator& Get();
+
+	FUObjectAllocator() = default;
+	// Frees every block, with whatever is still in them.
+	~FUObjectAllocator();
+	FUObjectAllocator(const FUObjectAllocator&) = delete;
+	FUObjectAllocator& operator=(const FUObjectAllocator&) = delete;
+
+	void* Allocate(size_t Size);
+	// Size is the one the memory was allocated with.
+	void Free(void* Memory, size_t Size);
+
+private:
+	struct FFreeSlot
+	{
+		FFreeSlot* Next;
+	};
+
+	static constexpr int32 NumSizeClasses = static_cast<int32>(MaxPooledSize / LineSize);
+
+	static int32 SizeClassOf(size_t Size);
+	static size_t SlotSizeOf(int32 SizeClass);
+	void* Carve(size_t SlotSize);
+	void StartBlock();
+
+	TArray<void*> Blocks;
+	FFreeSlot* FreeSlots[NumSizeClasses] = {};
+	std::byte* Cursor = nullptr;
+	std::byte* BlockEnd = nullptr;
+};
