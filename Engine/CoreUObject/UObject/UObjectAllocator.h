@@ -49,3 +49,20 @@ private:
 	std::byte* Cursor = nullptr;
 	std::byte* BlockEnd = nullptr;
 };
+
+// A container allocator drawing on the object allocator, for records kept beside objects: they then lie in the same
+// dense blocks as the objects they stand for.
+template <typename T> class TUObjectMemoryAllocator
+{
+public:
+	using value_type = T;
+	static_assert(alignof(T) <= FUObjectAllocator::LineSize);
+
+	TUObjectMemoryAllocator() = default;
+	template <typename U> TUObjectMemoryAllocator(const TUObjectMemoryAllocator<U>&) {}
+
+	T* allocate(size_t Count) { return static_cast<T*>(FUObjectAllocator::Get().Allocate(Count * sizeof(T))); }
+	void deallocate(T* Memory, size_t Count) { FUObjectAllocator::Get().Free(Memory, Count * sizeof(T)); }
+
+	template <typename U> bool operator==(const TUObjectMemoryAllocator<U>&) const { return true; }
+};

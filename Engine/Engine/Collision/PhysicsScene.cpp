@@ -4,6 +4,7 @@
 #include "Components/PrimitiveComponent.h"
 #include "GameFramework/Actor.h"
 #include "HAL/PlatformMisc.h"
+#include "UObject/UObjectAllocator.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -365,7 +366,11 @@ struct FPhysicsScene::FImpl
 
 	btDbvt StillTree;
 	btDbvt MovingTree;
-	std::unordered_map<const UPrimitiveComponent*, FEntry> Entries;
+	// Beside the components' own memory, so that a move reads its entry from pages it already reads.
+	std::unordered_map<const UPrimitiveComponent*, FEntry, std::hash<const UPrimitiveComponent*>,
+	                   std::equal_to<const UPrimitiveComponent*>,
+	                   TUObjectMemoryAllocator<std::pair<const UPrimitiveComponent* const, FEntry>>>
+	    Entries;
 	FPhysicsSceneGrid Grid;
 	uint64 Generation = 0;
 	// Queries fill these; nothing they call queries the scene again.

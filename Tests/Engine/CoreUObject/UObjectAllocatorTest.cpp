@@ -97,3 +97,17 @@ TEST(UObjectAllocatorTest, ACollectedObjectsMemoryGoesToTheNextObjectOfItsClass)
 	const std::set<const void*> Made = {Next, Next->Part};
 	EXPECT_EQ(Made, Freed);
 }
+
+TEST(UObjectAllocatorTest, AContainersRecordsComeFromTheObjectBlocks)
+{
+	struct FRecord
+	{
+		std::byte Bytes[200];
+	};
+	TUObjectMemoryAllocator<FRecord> Records;
+	FRecord* Record = Records.allocate(1);
+	EXPECT_EQ(AddressOf(Record) % Line, 0u);
+	Records.deallocate(Record, 1);
+	EXPECT_EQ(FUObjectAllocator::Get().Allocate(sizeof(FRecord)), Record) << "its memory went back to the objects'";
+	FUObjectAllocator::Get().Free(Record, sizeof(FRecord));
+}
