@@ -144,7 +144,11 @@ void ULevel::PrefetchTicksAfter(const TArray<FEntry>& Entries, int32 Index)
 	}
 	if (const AActor* Actor = Index + ActorAhead < Num ? Entries[Index + ActorAhead].Resolve() : nullptr)
 	{
-		FPlatformMisc::PrefetchBlock(Actor, Actor->GetClass()->GetStructureSize());
+		// Only an actor's own tick reads the rest of it.
+		if (Actor->PrimaryActorTick.IsTickFunctionEnabled())
+		{
+			FPlatformMisc::PrefetchBlock(Actor, Actor->GetClass()->GetStructureSize());
+		}
 		FPlatformMisc::PrefetchBlock(Actor->FirstTickable, FPlatformMisc::CacheLineSize);
 	}
 	const auto FirstTickableAt = [&Entries, Num](int32 Ahead) -> const UActorComponent*

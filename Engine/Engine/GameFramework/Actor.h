@@ -176,9 +176,16 @@ public:
 	// Ends the actor's presence in its world without play-end events: the world or level is going away.
 	void MarkActorAndComponentsPendingKill();
 
-	// What a frame's tick reads comes first, to share as few cache lines as can be.
+	// What a frame reads of an actor that does not tick itself comes first, in its first two cache lines: its
+	// tick, what its components' moves ask of it, and how to find its ticking components.
 	FActorTickFunction PrimaryActorTick;
 	float CustomTimeDilation = 1.0f;
+
+protected:
+	bool bHidden = false;
+	bool bCanBeDamaged = true;
+	bool bActorEnableCollision = true;
+	TObjectPtr<USceneComponent> RootComponent;
 
 private:
 	bool bActorHasBegunPlay = false;
@@ -228,12 +235,6 @@ public:
 
 	FTakeAnyDamageSignature OnTakeAnyDamage;
 	FTakePointDamageSignature OnTakePointDamage;
-
-protected:
-	TObjectPtr<USceneComponent> RootComponent;
-	bool bHidden = false;
-	bool bCanBeDamaged = true;
-	bool bActorEnableCollision = true;
 
 private:
 	void DetachAttachedActors();
