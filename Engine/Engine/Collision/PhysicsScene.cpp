@@ -64,9 +64,10 @@ bool IsQueryable(const UPrimitiveComponent& Component, const FCollisionQueryPara
 }
 } // namespace
 
-// A component's shape as the scene keeps it. Small moving shapes are listed in the grid, in each cell their room
-// reaches; one whose room is larger than a cell, or lies beyond the grid, stays in the tree of moving shapes.
-// Every move reads and writes all of it: laid out to fill two cache lines and no more.
+// A component's shape as the scene keeps it. Small shapes are listed in the grid, in each cell their room reaches: a
+// still shape's room is its box, a moving one's has space for its next moves. One whose room is larger than a cell,
+// or lies beyond the grid, stays in the tree of still or of moving shapes. Every move reads and writes all of it:
+// laid out to fill two cache lines and no more.
 struct alignas(64) FPhysicsSceneEntry
 {
 	UPrimitiveComponent* Component = nullptr;
@@ -75,7 +76,7 @@ struct alignas(64) FPhysicsSceneEntry
 	bool bMoving = false;
 	bool bInGrid = false;
 	FBox Bounds;
-	// For a moving entry, its box in the tree or the grid.
+	// Its box in the grid, or a moving entry's in the tree of moving shapes.
 	FBox Room;
 };
 static_assert(sizeof(FPhysicsSceneEntry) == 128);
@@ -189,8 +190,7 @@ struct FPhysicsScene::FImpl
 		Entry.Bounds = NewBounds;
 		if (bIsNew)
 		{
-			Entry.Leaf = StillTree.insert(ToVolume(NewBounds), &Entry);
-			Rebalance(StillTree);
+			PlaceStill(Entry);
 			return;
 		}
 		if (OldBounds.Min == NewBounds.Min && OldBounds.Max == NewBounds.Max)
@@ -200,18 +200,15 @@ struct FPhysicsScene::FImpl
 		if (!Entry.bMoving && NewBounds.GetCenter() == OldBounds.GetCenter())
 		{
 			// Reshaped or turned where it stands.
-			btDbvtVolume Volume = ToVolume(NewBounds);
-			StillTree.update(Entry.Leaf, Volume);
-			Rebalance(StillTree);
+			TakeOutStill(Entry);
+			PlaceStill(Entry);
 			return;
 		}
 		if (!Entry.bMoving)
 		{
 			// Once moved, a shape is taken for one that moves.
-			StillTree.remove(Entry.Leaf);
-			Rebalance(StillTree);
+			TakeOutStill(Entry);
 			Entry.bMoving = true;
-			Entry.Leaf = nullptr;
 			PlaceMoving(Entry, MakeMovingVolume(Entry, FVector::ZeroVector));
 			return;
 		}
@@ -224,6 +221,32 @@ struct FPhysicsScene::FImpl
 			RemoveFromGrid(Entry);
 		}
 		PlaceMoving(Entry, MakeMovingVolume(Entry, NewBounds.GetCenter() - OldBounds.GetCenter()));
+	}
+
+	// Into the grid when its box fits there, else into the tree of still shapes.
+	void PlaceStill(FEntry& Entry)
+	{
+		Entry.Room = Entry.Bounds;
+		if (FPhysicsSceneGrid::Fits(Entry.Room))
+		{
+			AddToGrid(Entry);
+			return;
+		}
+		Entry.Leaf = StillTree.insert(ToVolume(Entry.Bounds), &Entry);
+		Rebalance(StillTree);
+	}
+
+	// Out of the grid or the tree of still shapes, wherever it was placed.
+	void TakeOutStill(FEntry& Entry)
+	{
+		if (Entry.bInGrid)
+		{
+			RemoveFromGrid(Entry);
+			return;
+		}
+		StillTree.remove(Entry.Leaf);
+		Rebalance(StillTree);
+		Entry.Leaf = nullptr;
 	}
 
 	// Into the grid when its room fits there, else into the moving tree; out of the tree when it now fits the grid.

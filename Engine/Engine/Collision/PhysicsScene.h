@@ -112,12 +112,12 @@ private:
 };
 
 // The collision world of a UWorld, and the one interface through which the world and its components query it:
-// the registered components' shapes in a broad phase answered exactly by CollisionGeometry. The broad phase keeps
-// shapes that never moved in a bounding-box tree of the collision library, kept balanced as it changes. Moving
-// shapes get boxes with room for their next moves: small ones, such as bullets, are listed in a grid of cells, so
-// that thousands of them moving every frame cost a few short lists per query instead of walks of a tree spread
-// over memory; larger ones have a tree of their own. Results come by time, then in the order the components were
-// made, so queries do not depend on the broad phase's layout.
+// the registered components' shapes in a broad phase answered exactly by CollisionGeometry. Small shapes, such as
+// bullets and the props they fly among, are listed in a grid of cells, moving ones with room for their next moves,
+// so that thousands of them moving every frame cost a few short lists per query instead of walks of trees spread
+// over memory. Larger shapes that never moved are kept in a bounding-box tree of the collision library, kept
+// balanced as it changes, and larger moving ones in a tree of their own. Results come by time, then in the order
+// the components were made, so queries do not depend on the broad phase's layout.
 class FPhysicsScene
 {
 public:

@@ -5,7 +5,7 @@
 
 struct FPhysicsSceneEntry;
 
-// The physics scene's list of small moving shapes: cubes of space, each listing the boxes that reach into it, so
+// The physics scene's list of small shapes: cubes of space, each listing the boxes that reach into it, so
 // that a query reads the short lists of the few cells its box reaches. Cells live in one open-addressed table and
 // their items in chunks of a shared pool: moving shapes that enter and leave cells every few frames reuse what the
 // cells already have instead of allocating. Emptied cells stay until they outnumber the cells in use.

@@ -140,6 +140,27 @@ TEST(PhysicsSceneTest, MovedShapeIsFoundWhereItIsNow)
 	}
 }
 
+// A shape that never moved, reshaped where it stands: small enough for the broad phase's cells, then larger than a
+// cell, then small again. Each time it is found up to its new faces and not beyond them.
+TEST(PhysicsSceneTest, ReshapedStillShapeIsFoundAtItsNewSizeOnly)
+{
+	FCollisionTestWorld Scene;
+	ABoxTestActor* Crate =
+	    Scene.SpawnBox(TEXT("Crate"), FVector::ZeroVector, FVector(10), UCollisionProfile::BlockAll_ProfileName);
+	const auto Meets = [&Scene](float Y)
+	{
+		FHitResult Hit;
+		return Scene.Get()->LineTraceSingleByChannel(Hit, FVector(-2000, Y, 0), FVector(2000, Y, 0), ECC_Visibility);
+	};
+	for (const float Extent : {20.0f, 400.0f, 30.0f, 5.0f})
+	{
+		Crate->Box->SetBoxExtent(FVector(Extent));
+		EXPECT_TRUE(Meets(Extent - 0.5f)) << Extent;
+		EXPECT_FALSE(Meets(Extent + 0.5f)) << Extent;
+		EXPECT_FALSE(Meets(-Extent - 0.5f)) << Extent;
+	}
+}
+
 // A moving shape that straddles cell corners of the broad phase is found once, by queries short and long.
 TEST(PhysicsSceneTest, MovingShapeAcrossCellsIsFoundOnce)
 {
