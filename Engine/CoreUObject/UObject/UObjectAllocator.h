@@ -6,8 +6,8 @@
 #include <cstddef>
 
 // The memory of objects. A frame reads a few thousand small objects through, so they are kept dense: each takes
-// whole cache lines out of large blocks that the system is asked to back with large pages, so that walking them
-// misses the address cache as little as it misses the data cache. Objects made one after another lie side by side,
+// whole cache lines out of large blocks that the system is asked to back with large pages, so that reading them
+// takes few address translations and no line holds two objects. Objects made one after another lie side by side,
 // and a freed object's lines go to the next object of the same rounded size, the most recently freed first: an
 // actor and its components, freed together, are made again together. Objects are made and freed on the game
 // thread only.
