@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <new>
-#include <sanitizer/asan_interface.h>
 #include <sys/mman.h>
 
 FUObjectAllocator& FUObjectAllocator::Get()
@@ -16,16 +15,15 @@ FUObjectAllocator::~FUObjectAllocator()
 {
 	for (void* Block : Blocks)
 	{
-		ASAN_UNPOISON_MEMORY_REGION(Block, BlockSize);
 		std::free(Block);
 	}
 }
 
 void* FUObjectAllocator::Allocate(size_t Size)
 {
-	if (Size > MaxPooledSize)
+	if (!bPoolsObjects || Size > MaxPooledSize)
 	{
-		return ::operator new(Size);
+		return AllocateFromHeap(Size);
 	}
 	const int32 SizeClass = SizeClassOf(Size);
 	FFreeSlot* Slot = FreeSlots[SizeClass];
@@ -33,7 +31,6 @@ void* FUObjectAllocator::Allocate(size_t Size)
 	{
 		return Carve(SlotSizeOf(SizeClass));
 	}
-	ASAN_UNPOISON_MEMORY_REGION(Slot, SlotSizeOf(SizeClass));
 	FreeSlots[SizeClass] = Slot->Next;
 	return Slot;
 }
@@ -44,16 +41,25 @@ void FUObjectAllocator::Free(void* Memory, size_t Size)
 	{
 		return;
 	}
-	if (Size > MaxPooledSize)
+	if (!bPoolsObjects || Size > MaxPooledSize)
 	{
-		::operator delete(Memory, Size);
+		FreeToHeap(Memory, Size);
 		return;
 	}
 	const int32 SizeClass = SizeClassOf(Size);
 	FFreeSlot* Slot = static_cast<FFreeSlot*>(Memory);
 	Slot->Next = FreeSlots[SizeClass];
 	FreeSlots[SizeClass] = Slot;
-	ASAN_POISON_MEMORY_REGION(Slot, SlotSizeOf(SizeClass));
+}
+
+void* FUObjectAllocator::AllocateFromHeap(size_t Size)
+{
+	return ::operator new(Size, std::align_val_t(LineSize));
+}
+
+void FUObjectAllocator::FreeToHeap(void* Memory, size_t Size)
+{
+	::operator delete(Memory, Size, std::align_val_t(LineSize));
 }
 
 int32 FUObjectAllocator::SizeClassOf(size_t Size)
@@ -74,13 +80,12 @@ void* FUObjectAllocator::Carve(size_t SlotSize)
 	}
 	std::byte* Slot = Cursor;
 	Cursor += SlotSize;
-	ASAN_UNPOISON_MEMORY_REGION(Slot, SlotSize);
 	return Slot;
 }
 
 void FUObjectAllocator::StartBlock()
 {
-	// The rest of the last block is left unused: it is smaller than the largest pooled object.
+	// The rest of the last block is left unused: it is smaller than the object asked for.
 	void* Block = std::aligned_alloc(BlockSize, BlockSize);
 	if (!Block)
 	{
@@ -91,5 +96,4 @@ void FUObjectAllocator::StartBlock()
 	Blocks.Add(Block);
 	Cursor = static_cast<std::byte*>(Block);
 	BlockEnd = Cursor + BlockSize;
-	ASAN_POISON_MEMORY_REGION(Block, BlockSize);
 }

@@ -18,6 +18,13 @@ public:
 	static constexpr size_t BlockSize = size_t(2) << 20;
 	// Larger objects are few, and come from the general heap.
 	static constexpr size_t MaxPooledSize = size_t(16) << 10;
+	// Under the address sanitizer every object comes from the sanitizer's heap, which holds freed memory back and so
+	// reports a use after free that pooling would hand straight to the next object.
+#if defined(__SANITIZE_ADDRESS__)
+	static constexpr bool bPoolsObjects = false;
+#else
+	static constexpr bool bPoolsObjects = true;
+#endif
 
 	static FUObjectAllocator& Get();
 
@@ -39,6 +46,8 @@ private:
 
 	static constexpr int32 NumSizeClasses = static_cast<int32>(MaxPooledSize / LineSize);
 
+	static void* AllocateFromHeap(size_t Size);
+	static void FreeToHeap(void* Memory, size_t Size);
 	static int32 SizeClassOf(size_t Size);
 	static size_t SlotSizeOf(int32 SizeClass);
 	void* Carve(size_t SlotSize);

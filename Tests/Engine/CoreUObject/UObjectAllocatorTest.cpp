@@ -14,9 +14,34 @@ std::uintptr_t AddressOf(const void* Memory)
 {
 	return reinterpret_cast<std::uintptr_t>(Memory);
 }
+
+// Where the memory lies: only a build that pools objects decides it.
+class UObjectAllocatorPoolTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		if (!FUObjectAllocator::bPoolsObjects)
+		{
+			GTEST_SKIP() << "this build takes every object from the sanitizer's heap";
+		}
+	}
+};
 } // namespace
 
-TEST(UObjectAllocatorTest, ObjectsMadeInARowLieSideBySideInWholeLines)
+TEST(UObjectAllocatorTest, EveryObjectTakesWholeLines)
+{
+	FUObjectAllocator Allocator;
+	for (const size_t Size : {size_t(1), size_t(656), FUObjectAllocator::MaxPooledSize + 1, size_t(100000)})
+	{
+		void* Memory = Allocator.Allocate(Size);
+		EXPECT_EQ(AddressOf(Memory) % Line, 0u) << Size;
+		std::memset(Memory, 0xAB, Size);
+		Allocator.Free(Memory, Size);
+	}
+}
+
+TEST_F(UObjectAllocatorPoolTest, ObjectsMadeInARowLieSideBySideInWholeLines)
 {
 	FUObjectAllocator Allocator;
 	const struct
@@ -43,7 +68,7 @@ TEST(UObjectAllocatorTest, ObjectsMadeInARowLieSideBySideInWholeLines)
 	Allocator.Free(Large, FUObjectAllocator::MaxPooledSize + 1);
 }
 
-TEST(UObjectAllocatorTest, FreedMemoryGoesToTheNextObjectOfTheSameRoundedSizeLatestFirst)
+TEST_F(UObjectAllocatorPoolTest, FreedMemoryGoesToTheNextObjectOfTheSameRoundedSizeLatestFirst)
 {
 	FUObjectAllocator Allocator;
 	void* First = Allocator.Allocate(600);
@@ -61,7 +86,7 @@ TEST(UObjectAllocatorTest, FreedMemoryGoesToTheNextObjectOfTheSameRoundedSizeLat
 	EXPECT_EQ(Allocator.Allocate(65), Other);
 }
 
-TEST(UObjectAllocatorTest, AFullBlockIsFollowedByAnotherOnItsOwnBoundary)
+TEST_F(UObjectAllocatorPoolTest, AFullBlockIsFollowedByAnotherOnItsOwnBoundary)
 {
 	FUObjectAllocator Allocator;
 	constexpr size_t Size = 1000;
@@ -82,7 +107,7 @@ TEST(UObjectAllocatorTest, AFullBlockIsFollowedByAnotherOnItsOwnBoundary)
 	EXPECT_FALSE(Seen.contains(NextBlock));
 }
 
-TEST(UObjectAllocatorTest, ACollectedObjectsMemoryGoesToTheNextObjectOfItsClass)
+TEST_F(UObjectAllocatorPoolTest, ACollectedObjectsMemoryGoesToTheNextObjectOfItsClass)
 {
 	CollectGarbage();
 	UTestListener* Listener = NewListener(TEXT("FirstListener"));
@@ -98,7 +123,7 @@ TEST(UObjectAllocatorTest, ACollectedObjectsMemoryGoesToTheNextObjectOfItsClass)
 	EXPECT_EQ(Made, Freed);
 }
 
-TEST(UObjectAllocatorTest, AContainersRecordsComeFromTheObjectBlocks)
+TEST_F(UObjectAllocatorPoolTest, AContainersRecordsComeFromTheObjectBlocks)
 {
 	struct FRecord
 	{

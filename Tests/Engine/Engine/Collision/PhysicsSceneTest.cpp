@@ -158,7 +158,14 @@ TEST(PhysicsSceneTest, ReshapedStillShapeIsFoundAtItsNewSizeOnly)
 		EXPECT_TRUE(Meets(Extent - 0.5f)) << Extent;
 		EXPECT_FALSE(Meets(Extent + 0.5f)) << Extent;
 		EXPECT_FALSE(Meets(-Extent - 0.5f)) << Extent;
+		TArray<FOverlapResult> Overlaps;
+		Scene.Get()->OverlapMultiByChannel(Overlaps, FVector::ZeroVector, FQuat::Identity, ECC_WorldDynamic,
+		                                   FCollisionShape::MakeSphere(2000.0f));
+		EXPECT_EQ(Overlaps.Num(), 1) << "listed once at " << Extent;
 	}
+	// Nothing of it is left behind to be found once it is gone.
+	Crate->Destroy();
+	EXPECT_FALSE(Meets(0.0f));
 }
 
 // A moving shape that straddles cell corners of the broad phase is found once, by queries short and long.
