@@ -8,9 +8,9 @@
 
 UClass* UObject::StaticClass()
 {
-	static UClass* const Class =
-	    UClass::Register(FClassDescription{"UObject", "/Script/CoreUObject", nullptr, nullptr,
-	                                       &ConstructObjectOfClass<UObject>, CLASS_None, nullptr, sizeof(UObject)});
+	static UClass* const Class = UClass::Register(FClassDescription{
+	    "UObject", "/Script/CoreUObject", nullptr, nullptr, &ConstructObjectOfClass<UObject>, CLASS_None, nullptr,
+	    sizeof(UObject)});
 	return Class;
 }
 static const FClassAutoRegistration AutoRegister_UObject(&UObject::StaticClass);

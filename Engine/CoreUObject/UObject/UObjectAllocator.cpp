@@ -21,7 +21,7 @@ FUObjectAllocator::~FUObjectAllocator()
 
 void* FUObjectAllocator::Allocate(size_t Size)
 {
-	if (!bPoolsObjects || Size > MaxPooledSize)
+	if (!IsPooled(Size))
 	{
 		return AllocateFromHeap(Size);
 	}
@@ -41,7 +41,7 @@ void FUObjectAllocator::Free(void* Memory, size_t Size)
 	{
 		return;
 	}
-	if (!bPoolsObjects || Size > MaxPooledSize)
+	if (!IsPooled(Size))
 	{
 		FreeToHeap(Memory, Size);
 		return;
@@ -50,6 +50,11 @@ void FUObjectAllocator::Free(void* Memory, size_t Size)
 	FFreeSlot* Slot = static_cast<FFreeSlot*>(Memory);
 	Slot->Next = FreeSlots[SizeClass];
 	FreeSlots[SizeClass] = Slot;
+}
+
+bool FUObjectAllocator::IsPooled(size_t Size)
+{
+	return bPoolsObjects && Size <= MaxPooledSize;
 }
 
 void* FUObjectAllocator::AllocateFromHeap(size_t Size)

@@ -46,6 +46,8 @@ private:
 
 	static constexpr int32 NumSizeClasses = static_cast<int32>(MaxPooledSize / LineSize);
 
+	// Whether memory of this size comes from the blocks; the rest is the general heap's.
+	static bool IsPooled(size_t Size);
 	static void* AllocateFromHeap(size_t Size);
 	static void FreeToHeap(void* Memory, size_t Size);
 	static int32 SizeClassOf(size_t Size);

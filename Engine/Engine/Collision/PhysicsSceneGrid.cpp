@@ -90,14 +90,14 @@ FPhysicsSceneGrid::FCoords FPhysicsSceneGrid::CellOf(const FVector& Point)
 
 FVector FPhysicsSceneGrid::OriginOf(const FCoords& Coords)
 {
-	return FVector(static_cast<float>(Coords.X), static_cast<float>(Coords.Y), static_cast<float>(Coords.Z)) *
-	       CellSize;
+	return FVector(static_cast<float>(Coords.X), static_cast<float>(Coords.Y), static_cast<float>(Coords.Z)) * CellSize;
 }
 
 FPhysicsSceneGrid::FItemBounds FPhysicsSceneGrid::MakeItemBounds(const FBox& Room, const FCoords& Coords)
 {
-	const FVector Low = Room.Min - OriginOf(Coords);
-	const FVector High = Room.Max - OriginOf(Coords);
+	const FVector Origin = OriginOf(Coords);
+	const FVector Low = Room.Min - Origin;
+	const FVector High = Room.Max - Origin;
 	FItemBounds Bounds;
 	for (int32 Axis = 0; Axis < 3; ++Axis)
 	{
@@ -110,8 +110,9 @@ FPhysicsSceneGrid::FItemBounds FPhysicsSceneGrid::MakeItemBounds(const FBox& Roo
 FPhysicsSceneGrid::FCellQuery FPhysicsSceneGrid::MakeCellQuery(const FBox& Box, const FCoords& Low,
                                                                const FCoords& Coords)
 {
-	const FVector QueryLow = Box.Min - OriginOf(Coords);
-	const FVector QueryHigh = Box.Max - OriginOf(Coords);
+	const FVector Origin = OriginOf(Coords);
+	const FVector QueryLow = Box.Min - Origin;
+	const FVector QueryHigh = Box.Max - Origin;
 	const int32 QueryLowCells[3] = {Low.X, Low.Y, Low.Z};
 	const int32 CellCoords[3] = {Coords.X, Coords.Y, Coords.Z};
 	FCellQuery Query;
