@@ -6,6 +6,7 @@
 #include "Collision/PhysicsScene.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "HAL/PlatformMisc.h"
 
 IMPLEMENT_CLASS(UPrimitiveComponent, "/Script/Engine")
 
@@ -44,6 +45,21 @@ UPrimitiveComponent::UPrimitiveComponent(const FObjectInitializer& Initializer)
 {
 	ResponseToChannels = FCollisionResponseContainer::GetDefaultResponseContainer();
 	SetCollisionProfileName(UCollisionProfile::BlockAll_ProfileName);
+}
+
+SIZE_T UPrimitiveComponent::GetMoveFetchSize() const
+{
+	return static_cast<SIZE_T>(reinterpret_cast<const uint8*>(&SceneHandle + 1) - reinterpret_cast<const uint8*>(this));
+}
+
+void UPrimitiveComponent::PrefetchMoveData() const
+{
+	const SIZE_T SubclassSize = GetClass()->GetStructureSize() - sizeof(UPrimitiveComponent);
+	if (SubclassSize > 0)
+	{
+		FPlatformMisc::PrefetchBlock(reinterpret_cast<const uint8*>(this) + sizeof(UPrimitiveComponent), SubclassSize);
+	}
+	SceneHandle.Prefetch();
 }
 
 UPrimitiveComponent::~UPrimitiveComponent()

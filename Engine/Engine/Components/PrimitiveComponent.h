@@ -106,8 +106,11 @@ public:
 	void UpdateBounds();
 	// Components of equal time in a query's results come in this order.
 	uint64 GetCollisionCreationOrder() const { return CollisionCreationOrder; }
-	// Asks for the collision scene's record of the shape, ahead of a move.
-	void PrefetchSceneEntry() const { SceneHandle.Prefetch(); }
+	// How much of the component's start a move reads: its first fields, up to where its shape sits in the scene.
+	SIZE_T GetMoveFetchSize() const;
+	// Asks for the rest of what a move reads, once the component has come in: its subclass's own fields and the
+	// collision scene's record of its shape.
+	void PrefetchMoveData() const;
 
 	// Overlaps.
 	void GetOverlappingComponents(TArray<UPrimitiveComponent*>& OutOverlappingComponents) const;
@@ -167,11 +170,31 @@ public:
 		CustomDepthStencilWriteMask = WriteMaskBit;
 	}
 
+	// What every move reads comes first, after the scene component's fields, so that a move fetches a few whole
+	// lines of the component: its bounds, how it collides, what it overlaps and where its shape sits in its world's
+	// scene.
+	FBoxSphereBounds Bounds;
+
+private:
+	ECollisionEnabled::Type CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
+	ECollisionChannel ObjectType = ECC_WorldStatic;
+	FCollisionResponseContainer ResponseToChannels;
+	bool bGenerateOverlapEvents = true;
+	bool bSimulatePhysics = false;
+	bool bCanEverAffectNavigation = true;
+	// Set while a sweeping move settles its overlaps itself, and while unregistering.
+	bool bDeferOverlapUpdates = false;
+	bool bCollisionTornDown = false;
+	TArray<TWeakObjectPtr<UPrimitiveComponent>> OverlappingComponents;
+	// The world whose collision scene holds this component's shape, and where it sits there.
+	TWeakObjectPtr<UWorld> SceneWorld;
+	FPhysicsSceneHandle SceneHandle;
+
+public:
 	FComponentBeginOverlapSignature OnComponentBeginOverlap;
 	FComponentEndOverlapSignature OnComponentEndOverlap;
 	FComponentHitSignature OnComponentHit;
 
-	FBoxSphereBounds Bounds;
 	FBodyInstance BodyInstance;
 	ECanBeCharacterBase CanCharacterStepUpOn = ECB_Yes;
 	bool bReturnMaterialOnMove = false;
@@ -213,24 +236,11 @@ private:
 	void EndComponentOverlap(const TWeakObjectPtr<UPrimitiveComponent>& Other, bool bDoNotifies);
 	void DispatchBlockingHit(const FHitResult& Hit);
 
-	ECollisionEnabled::Type CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
-	ECollisionChannel ObjectType = ECC_WorldStatic;
-	FCollisionResponseContainer ResponseToChannels;
 	FName CollisionProfileName;
-	bool bGenerateOverlapEvents = true;
-	bool bSimulatePhysics = false;
-	bool bCanEverAffectNavigation = true;
-	// Set while a sweeping move settles its overlaps itself, and while unregistering.
-	bool bDeferOverlapUpdates = false;
-	bool bCollisionTornDown = false;
-	TArray<TWeakObjectPtr<UPrimitiveComponent>> OverlappingComponents;
 	// Actors whose overlap with this component's owner began but is not yet announced.
 	TArray<TWeakObjectPtr<AActor>> PendingActorBegins;
 	TArray<TWeakObjectPtr<AActor>> MoveIgnoreActors;
 	TArray<TWeakObjectPtr<UPrimitiveComponent>> MoveIgnoreComponents;
-	// The world whose collision scene holds this component's shape, and where it sits there.
-	TWeakObjectPtr<UWorld> SceneWorld;
-	FPhysicsSceneHandle SceneHandle;
 	uint64 CollisionCreationOrder = 0;
 	FVector PhysicsLinearVelocity = FVector::ZeroVector;
 	FVector LastImpulse = FVector::ZeroVector;

@@ -38,18 +38,22 @@ void UMovementComponent::InitializeComponent()
 void UMovementComponent::SetUpdatedComponent(USceneComponent* NewUpdatedComponent)
 {
 	UpdatedComponent = NewUpdatedComponent;
+	const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(NewUpdatedComponent);
+	UpdatedComponentFetchSize = Primitive              ? Primitive->GetMoveFetchSize()
+	                            : NewUpdatedComponent ? NewUpdatedComponent->GetClass()->GetStructureSize()
+	                                                  : 0;
 }
 
 void UMovementComponent::PrefetchTickData(ETickFetchStep Step) const
 {
 	if (Step == ETickFetchStep::First)
 	{
-		// Its class is not known before it comes in; no moved component is larger than a primitive one by much.
-		UpdatedComponent.Prefetch(sizeof(UPrimitiveComponent));
+		// Its class is not known before it comes in: how much of it a move reads was noted when it was set.
+		UpdatedComponent.Prefetch(UpdatedComponentFetchSize);
 	}
 	else if (const UPrimitiveComponent* Primitive = GetUpdatedPrimitive())
 	{
-		Primitive->PrefetchSceneEntry();
+		Primitive->PrefetchMoveData();
 	}
 }
 

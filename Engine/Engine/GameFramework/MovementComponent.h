@@ -45,4 +45,7 @@ protected:
 	                                      FHitResult* OutHit, ETeleportType Teleport);
 
 	TObjectPtr<USceneComponent> UpdatedComponent;
+
+private:
+	SIZE_T UpdatedComponentFetchSize = 0;
 };
