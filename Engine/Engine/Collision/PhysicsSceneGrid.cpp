@@ -2,6 +2,7 @@
 
 #include "HAL/PlatformMisc.h"
 
+#include <bit>
 #include <emmintrin.h>
 #include <utility>
 
@@ -124,25 +125,42 @@ FPhysicsSceneGrid::FCellQuery FPhysicsSceneGrid::MakeCellQuery(const FBox& Box, 
 		const int32 QueryLowCell = QueryLowCells[Axis];
 		const int32 Cell = CellCoords[Axis];
 		const int32 LowestItemMin = Cell == QueryLowCell ? MinStep : (Cell > QueryLowCell ? 0 : MaxStep);
-		Query.Lowest[Axis] = static_cast<int16>(LowestItemMin);
-		Query.Highest[Axis] = static_cast<int16>(FMath::Min(HighStep(QueryHigh[Axis]), MaxStep));
-		Query.Lowest[Axis + 3] = static_cast<int16>(FMath::Max(LowStep(QueryLow[Axis]), MinStep));
-		Query.Highest[Axis + 3] = static_cast<int16>(MaxStep);
-	}
-	for (int32 Lane = 6; Lane < 8; ++Lane)
-	{
-		Query.Lowest[Lane] = static_cast<int16>(MinStep);
-		Query.Highest[Lane] = static_cast<int16>(MaxStep);
+		Query.SetBounds(Axis, LowestItemMin, FMath::Min(HighStep(QueryHigh[Axis]), MaxStep));
+		Query.SetBounds(Axis + 3, FMath::Max(LowStep(QueryLow[Axis]), MinStep), MaxStep);
 	}
 	return Query;
 }
 
-bool FPhysicsSceneGrid::FCellQuery::Finds(const FItemBounds& Item) const
+void FPhysicsSceneGrid::FCellQuery::SetBounds(int32 Step, int32 LowestStep, int32 HighestStep)
 {
-	const __m128i Steps = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&Item));
-	const __m128i Below = _mm_cmplt_epi16(Steps, _mm_load_si128(reinterpret_cast<const __m128i*>(Lowest)));
-	const __m128i Above = _mm_cmpgt_epi16(Steps, _mm_load_si128(reinterpret_cast<const __m128i*>(Highest)));
-	return _mm_movemask_epi8(_mm_or_si128(Below, Above)) == 0;
+	for (int32 Lane = 0; Lane < GroupItems; ++Lane)
+	{
+		const int32 At = (Step % 2) * GroupItems + Lane;
+		Lowest[Step / 2][At] = static_cast<int16>(LowestStep);
+		Highest[Step / 2][At] = static_cast<int16>(HighestStep);
+	}
+}
+
+uint32 FPhysicsSceneGrid::FCellQuery::FindAmong(const FChunk& Chunk, int32 Count) const
+{
+	const auto Load = [](const int16* Lanes) { return _mm_load_si128(reinterpret_cast<const __m128i*>(Lanes)); };
+	uint32 Missed = 0;
+	for (int32 Group = 0; Group * GroupItems < Count; ++Group)
+	{
+		// A lane is set where its step lies outside the query's bounds for it; an item is missed where any of its
+		// steps is, in either half of a row.
+		__m128i Outside = _mm_setzero_si128();
+		for (int32 Row = 0; Row < NumSteps / 2; ++Row)
+		{
+			const __m128i Steps = Load(Chunk.Steps[Group][2 * Row]);
+			Outside = _mm_or_si128(Outside, _mm_cmplt_epi16(Steps, Load(Lowest[Row])));
+			Outside = _mm_or_si128(Outside, _mm_cmpgt_epi16(Steps, Load(Highest[Row])));
+		}
+		Outside = _mm_or_si128(Outside, _mm_unpackhi_epi64(Outside, Outside));
+		const uint32 GroupMissed = static_cast<uint32>(_mm_movemask_epi8(_mm_packs_epi16(Outside, Outside))) & 0xfu;
+		Missed |= GroupMissed << (Group * GroupItems);
+	}
+	return ~Missed & ((1u << Count) - 1);
 }
 
 uint64 FPhysicsSceneGrid::KeyOf(const FCoords& Coords)
@@ -275,10 +293,30 @@ void FPhysicsSceneGrid::Add(const FBox& Room, const FPhysicsSceneEntry* Entry)
 		              {
 			              --NumEmptyCells;
 		              }
-		              Chunks[Cell.Head].Bounds[HeadCount] = MakeItemBounds(Room, Coords);
-		              Chunks[Cell.Head].Entries[HeadCount] = Entry;
+		              SetItem(Cell.Head, HeadCount, MakeItemBounds(Room, Coords), Entry);
 		              ++Cell.NumItems;
 	              });
+}
+
+void FPhysicsSceneGrid::SetItem(int32 Chunk, int32 Index, const FItemBounds& Bounds, const FPhysicsSceneEntry* Entry)
+{
+	FChunk& Items = Chunks[Chunk];
+	for (int32 Step = 0; Step < NumSteps; ++Step)
+	{
+		Items.Steps[Index / GroupItems][Step][Index % GroupItems] = Bounds.Steps[Step];
+	}
+	Items.Entries[Index] = Entry;
+}
+
+void FPhysicsSceneGrid::MoveItem(const FItemPlace& From, const FItemPlace& To)
+{
+	const FChunk& Source = Chunks[From.Chunk];
+	FItemBounds Bounds;
+	for (int32 Step = 0; Step < NumSteps; ++Step)
+	{
+		Bounds.Steps[Step] = Source.Steps[From.Index / GroupItems][Step][From.Index % GroupItems];
+	}
+	SetItem(To.Chunk, To.Index, Bounds, Source.Entries[From.Index]);
 }
 
 template <typename FVisit> void FPhysicsSceneGrid::ForEachChunkOf(const FCell& Cell, const FVisit& Visit) const
@@ -326,9 +364,7 @@ void FPhysicsSceneGrid::Remove(const FBox& Room, const FPhysicsSceneEntry* Entry
 			              return;
 		              }
 		              const int32 HeadCount = GetHeadCount(Cell);
-		              FChunk& Head = Chunks[Cell.Head];
-		              Chunks[Found.Chunk].Bounds[Found.Index] = Head.Bounds[HeadCount - 1];
-		              Chunks[Found.Chunk].Entries[Found.Index] = Head.Entries[HeadCount - 1];
+		              MoveItem(FItemPlace{Cell.Head, HeadCount - 1}, Found);
 		              --Cell.NumItems;
 		              if (HeadCount == 1 && Cell.NumItems > 0)
 		              {
@@ -354,12 +390,9 @@ void FPhysicsSceneGrid::CollectFrom(const FCell& Cell, const FCellQuery& Query,
 	               [this, &Query, &OutEntries](int32 Chunk, int32 Count)
 	               {
 		               const FChunk& Items = Chunks[Chunk];
-		               for (int32 Index = 0; Index < Count; ++Index)
+		               for (uint32 Found = Query.FindAmong(Items, Count); Found != 0; Found &= Found - 1)
 		               {
-			               if (Query.Finds(Items.Bounds[Index]))
-			               {
-				               OutEntries.Add(Items.Entries[Index]);
-			               }
+			               OutEntries.Add(Items.Entries[std::countr_zero(Found)]);
 		               }
 		               return true;
 	               });

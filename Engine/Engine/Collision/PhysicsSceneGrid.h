@@ -41,41 +41,47 @@ private:
 		bool operator==(const FCoords&) const = default;
 	};
 
+	static constexpr int32 ChunkItems = 16;
+	// Items a scan tests at once.
+	static constexpr int32 GroupItems = 4;
+	static constexpr int32 NumSteps = 6;
+
 	// A listed box's corners as steps of a sixteenth of a unit from the low corner of one cell it reaches, rounded
 	// outwards: the low corner's three axes, then the high corner's. A low corner keeps its side of the cell's: it
 	// is below it exactly when the box reaches the cell below too. Both corners lie within two cells of it, which
 	// the steps reach.
 	struct FItemBounds
 	{
-		int16 Steps[6];
+		int16 Steps[NumSteps];
 	};
+
+	// A cell's items: its head chunk holds the odd ones, every chunk after it is full. The steps of each four items
+	// are kept step by step, so that a scan tests the four at once. It reads the steps, three cache lines for a full
+	// chunk and what its own items take in the head, and an entry only for an item it finds. The links between
+	// chunks are kept apart, in a short array that stays in cache: a query follows a cell's chain there and asks for
+	// all its chunks at once, instead of waiting on each chunk to learn the next.
+	struct alignas(64) FChunk
+	{
+		int16 Steps[ChunkItems / GroupItems][NumSteps][GroupItems];
+		const FPhysicsSceneEntry* Entries[ChunkItems];
+	};
+	static_assert(sizeof(FChunk) == 320);
 
 	// What a query finds among one cell's items: those whose every step lies within the lowest and highest step
 	// for it. The query's box, rounded outwards as the items are, bounds the low corner from above and the high one
 	// from below. The low corner is also bounded from below: an item in several cells the query reaches is taken
-	// from the one that holds the low corner of where its box and the query's meet. All six steps are tested at
-	// once, in eight lanes, of which the last two let anything through; so a test reads the four bytes after its
-	// item, which every item has in its chunk.
+	// from the one that holds the low corner of where its box and the query's meet. The bounds come two steps to a
+	// row, each in as many lanes as a group has items, as a group's steps are read.
 	struct FCellQuery
 	{
-		alignas(16) int16 Lowest[8];
-		alignas(16) int16 Highest[8];
+		alignas(16) int16 Lowest[NumSteps / 2][2 * GroupItems];
+		alignas(16) int16 Highest[NumSteps / 2][2 * GroupItems];
 
-		bool Finds(const FItemBounds& Item) const;
+		// Bounds one step of the items' from both sides.
+		void SetBounds(int32 Step, int32 LowestStep, int32 HighestStep);
+		// A bit for each of the chunk's first Count items that the query finds.
+		uint32 FindAmong(const FChunk& Chunk, int32 Count) const;
 	};
-
-	static constexpr int32 ChunkItems = 16;
-
-	// A cell's items: its head chunk holds the odd ones, every chunk after it is full. A scan reads the items'
-	// bounds, three cache lines for a full chunk, and an entry only for an item it finds. The links between chunks
-	// are kept apart, in a short array that stays in cache: a query follows a cell's chain there and asks for all
-	// its chunks at once, instead of waiting on each chunk to learn the next.
-	struct alignas(64) FChunk
-	{
-		FItemBounds Bounds[ChunkItems];
-		const FPhysicsSceneEntry* Entries[ChunkItems];
-	};
-	static_assert(sizeof(FChunk) == 320 && sizeof(FItemBounds) == 12);
 
 	// Where one item sits.
 	struct FItemPlace
@@ -113,6 +119,8 @@ private:
 	FItemPlace FindItem(const FCell& Cell, const FPhysicsSceneEntry* Entry) const;
 	// Re-lays the table at a size for the cells in use, and lets the emptied ones go.
 	void Rebuild();
+	void SetItem(int32 Chunk, int32 Index, const FItemBounds& Bounds, const FPhysicsSceneEntry* Entry);
+	void MoveItem(const FItemPlace& From, const FItemPlace& To);
 	void CollectFrom(const FCell& Cell, const FCellQuery& Query, TArray<const FPhysicsSceneEntry*>& OutEntries) const;
 
 	TArray<FCell> Slots;

@@ -39,7 +39,7 @@ void UMovementComponent::SetUpdatedComponent(USceneComponent* NewUpdatedComponen
 {
 	UpdatedComponent = NewUpdatedComponent;
 	const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(NewUpdatedComponent);
-	UpdatedComponentFetchSize = Primitive              ? Primitive->GetMoveFetchSize()
+	UpdatedComponentFetchSize = Primitive             ? Primitive->GetMoveFetchSize()
 	                            : NewUpdatedComponent ? NewUpdatedComponent->GetClass()->GetStructureSize()
 	                                                  : 0;
 }
