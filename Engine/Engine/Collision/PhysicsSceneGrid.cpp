@@ -131,13 +131,13 @@ FPhysicsSceneGrid::FCellQuery FPhysicsSceneGrid::MakeCellQuery(const FBox& Box, 
 	return Query;
 }
 
-void FPhysicsSceneGrid::FCellQuery::SetBounds(int32 Step, int32 LowestStep, int32 HighestStep)
+void FPhysicsSceneGrid::FCellQuery::SetBounds(int32 Step, int32 InLowest, int32 InHighest)
 {
 	for (int32 Lane = 0; Lane < GroupItems; ++Lane)
 	{
 		const int32 At = (Step % 2) * GroupItems + Lane;
-		Lowest[Step / 2][At] = static_cast<int16>(LowestStep);
-		Highest[Step / 2][At] = static_cast<int16>(HighestStep);
+		Lowest[Step / 2][At] = static_cast<int16>(InLowest);
+		Highest[Step / 2][At] = static_cast<int16>(InHighest);
 	}
 }
 
@@ -303,20 +303,20 @@ void FPhysicsSceneGrid::SetItem(int32 Chunk, int32 Index, const FItemBounds& Bou
 	FChunk& Items = Chunks[Chunk];
 	for (int32 Step = 0; Step < NumSteps; ++Step)
 	{
-		Items.Steps[Index / GroupItems][Step][Index % GroupItems] = Bounds.Steps[Step];
+		Items.StepOf(Index, Step) = Bounds.Steps[Step];
 	}
 	Items.Entries[Index] = Entry;
 }
 
 void FPhysicsSceneGrid::MoveItem(const FItemPlace& From, const FItemPlace& To)
 {
-	const FChunk& Source = Chunks[From.Chunk];
-	FItemBounds Bounds;
+	FChunk& Source = Chunks[From.Chunk];
+	FChunk& Target = Chunks[To.Chunk];
 	for (int32 Step = 0; Step < NumSteps; ++Step)
 	{
-		Bounds.Steps[Step] = Source.Steps[From.Index / GroupItems][Step][From.Index % GroupItems];
+		Target.StepOf(To.Index, Step) = Source.StepOf(From.Index, Step);
 	}
-	SetItem(To.Chunk, To.Index, Bounds, Source.Entries[From.Index]);
+	Target.Entries[To.Index] = Source.Entries[From.Index];
 }
 
 template <typename FVisit> void FPhysicsSceneGrid::ForEachChunkOf(const FCell& Cell, const FVisit& Visit) const

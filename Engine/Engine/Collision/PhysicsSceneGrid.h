@@ -64,6 +64,8 @@ private:
 	{
 		int16 Steps[ChunkItems / GroupItems][NumSteps][GroupItems];
 		const FPhysicsSceneEntry* Entries[ChunkItems];
+
+		int16& StepOf(int32 Index, int32 Step) { return Steps[Index / GroupItems][Step][Index % GroupItems]; }
 	};
 	static_assert(sizeof(FChunk) == 320);
 
@@ -77,8 +79,8 @@ private:
 		alignas(16) int16 Lowest[NumSteps / 2][2 * GroupItems];
 		alignas(16) int16 Highest[NumSteps / 2][2 * GroupItems];
 
-		// Bounds one step of the items' from both sides.
-		void SetBounds(int32 Step, int32 LowestStep, int32 HighestStep);
+		// Lets through the items whose given step lies within InLowest and InHighest.
+		void SetBounds(int32 Step, int32 InLowest, int32 InHighest);
 		// A bit for each of the chunk's first Count items that the query finds.
 		uint32 FindAmong(const FChunk& Chunk, int32 Count) const;
 	};

@@ -210,6 +210,38 @@ TEST(PhysicsSceneGridTest, BoxesNextToTheQueryAreFoundByWhetherTheyTouchIt)
 	}
 }
 
+// Every item of a full chunk and of the head after it is tested along every axis, on both sides: a box just past
+// the query is not found wherever it sits in its cell's list, and one that touches the query is found alone.
+TEST(PhysicsSceneGridTest, EachItemOfACellIsTestedOnEverySide)
+{
+	constexpr int32 NumBoxes = 20;
+	constexpr float Apart = 2.0f * FPhysicsSceneGrid::Tolerance;
+	const FBox Query(FVector(100.0f), FVector(140.0f));
+	for (int32 Axis = 0; Axis < 3; ++Axis)
+	{
+		for (const bool bBelow : {false, true})
+		{
+			const auto BoxAt = [&Query, Axis, bBelow](float Gap)
+			{
+				FBox Box(FVector(110.0f), FVector(130.0f));
+				Box.Min[Axis] = bBelow ? Query.Min[Axis] - Gap - 20.0f : Query.Max[Axis] + Gap;
+				Box.Max[Axis] = Box.Min[Axis] + 20.0f;
+				return Box;
+			};
+			for (int32 Touching = 0; Touching < NumBoxes; ++Touching)
+			{
+				FGridModel Model(NumBoxes);
+				for (int32 Index = 0; Index < NumBoxes; ++Index)
+				{
+					Model.Place(Index, BoxAt(Index == Touching ? 0.0f : Apart));
+				}
+				EXPECT_EQ(Model.Collected(Query), std::vector<int32>{Touching})
+				    << "axis " << Axis << (bBelow ? ", below" : ", above") << ", item " << Touching;
+			}
+		}
+	}
+}
+
 // A box that starts just above a cell's corner lies in that cell alone, and a query from the cell below finds it
 // there, once.
 TEST(PhysicsSceneGridTest, BoxJustAboveACellCornerIsFoundFromTheCellBelow)
@@ -220,7 +252,8 @@ TEST(PhysicsSceneGridTest, BoxJustAboveACellCornerIsFoundFromTheCellBelow)
 		FGridModel Model(1);
 		const FVector Min(Cell + Offset, 2.0f * Cell - 0.001f, 5.0f);
 		Model.Place(0, FBox(Min, Min + FVector(10.0f)));
-		const FBox Query(FVector(Cell - 20.0f, 2.0f * Cell - 20.0f, 0.0f), FVector(Cell + 20.0f, 2.0f * Cell + 20.0f, 20.0f));
+		const FBox Query(FVector(Cell - 20.0f, 2.0f * Cell - 20.0f, 0.0f),
+		                 FVector(Cell + 20.0f, 2.0f * Cell + 20.0f, 20.0f));
 		EXPECT_EQ(Model.Collected(Query).size(), 1u) << "offset " << Offset;
 	}
 }
