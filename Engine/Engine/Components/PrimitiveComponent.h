@@ -171,8 +171,9 @@ public:
 	}
 
 	// What every move reads comes first, after the scene component's fields, so that a move fetches a few whole
-	// lines of the component: its bounds, how it collides, what it overlaps and ignores, and where its shape sits in
-	// its world's scene.
+	// lines of the component: its bounds, how it collides, what it overlaps and where its shape sits in its world's
+	// scene. What a move reads only once its shape meets another's, such as the lists of what it ignores, lies
+	// further on.
 	FBoxSphereBounds Bounds;
 
 private:
@@ -186,8 +187,6 @@ private:
 	bool bDeferOverlapUpdates = false;
 	bool bCollisionTornDown = false;
 	TArray<TWeakObjectPtr<UPrimitiveComponent>> OverlappingComponents;
-	TArray<TWeakObjectPtr<AActor>> MoveIgnoreActors;
-	TArray<TWeakObjectPtr<UPrimitiveComponent>> MoveIgnoreComponents;
 	// The world whose collision scene holds this component's shape, and where it sits there.
 	TWeakObjectPtr<UWorld> SceneWorld;
 	FPhysicsSceneHandle SceneHandle;
@@ -241,6 +240,8 @@ private:
 	FName CollisionProfileName;
 	// Actors whose overlap with this component's owner began but is not yet announced.
 	TArray<TWeakObjectPtr<AActor>> PendingActorBegins;
+	TArray<TWeakObjectPtr<AActor>> MoveIgnoreActors;
+	TArray<TWeakObjectPtr<UPrimitiveComponent>> MoveIgnoreComponents;
 	uint64 CollisionCreationOrder = 0;
 	FVector PhysicsLinearVelocity = FVector::ZeroVector;
 	FVector LastImpulse = FVector::ZeroVector;
