@@ -200,14 +200,14 @@ struct FPhysicsScene::FImpl
 		if (!Entry.bMoving && NewBounds.GetCenter() == OldBounds.GetCenter())
 		{
 			// Reshaped or turned where it stands.
-			TakeOutStill(Entry);
+			TakeOut(Entry);
 			PlaceStill(Entry);
 			return;
 		}
 		if (!Entry.bMoving)
 		{
 			// Once moved, a shape is taken for one that moves.
-			TakeOutStill(Entry);
+			TakeOut(Entry);
 			Entry.bMoving = true;
 			PlaceMoving(Entry, MakeMovingVolume(Entry, FVector::ZeroVector));
 			return;
@@ -236,16 +236,17 @@ struct FPhysicsScene::FImpl
 		Rebalance(StillTree);
 	}
 
-	// Out of the grid or the tree of still shapes, wherever it was placed.
-	void TakeOutStill(FEntry& Entry)
+	// Out of the grid or its tree, wherever it was placed.
+	void TakeOut(FEntry& Entry)
 	{
 		if (Entry.bInGrid)
 		{
 			RemoveFromGrid(Entry);
 			return;
 		}
-		StillTree.remove(Entry.Leaf);
-		Rebalance(StillTree);
+		btDbvt& Tree = TreeOf(Entry);
+		Tree.remove(Entry.Leaf);
+		Rebalance(Tree);
 		Entry.Leaf = nullptr;
 	}
 
@@ -439,17 +440,7 @@ void FPhysicsScene::RemoveComponent(const UPrimitiveComponent* Component)
 	{
 		Impl->Memo.Self = nullptr;
 	}
-	FImpl::FEntry& Entry = Found->second;
-	if (Entry.bInGrid)
-	{
-		Impl->RemoveFromGrid(Entry);
-	}
-	else
-	{
-		btDbvt& Tree = Impl->TreeOf(Entry);
-		Tree.remove(Entry.Leaf);
-		Impl->Rebalance(Tree);
-	}
+	Impl->TakeOut(Found->second);
 	Impl->Entries.erase(Found);
 }
 
