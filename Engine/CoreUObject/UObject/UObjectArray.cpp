@@ -8,6 +8,7 @@ int32 FUObjectArray::Allocate(UObject* Object)
 	if (FreeSlots.IsEmpty())
 	{
 		Index = Slots.AddDefaulted();
+		Lineages.AddDefaulted();
 	}
 	else
 	{
@@ -15,7 +16,8 @@ int32 FUObjectArray::Allocate(UObject* Object)
 	}
 	const UObject* Outer = Object->GetOuter();
 	const int32 OuterIndex = Outer ? Outer->GetUniqueID() : INDEX_NONE;
-	Slots[Index] = FSlot{Object, NextSerialNumber++, OuterIndex, GetSerialNumber(OuterIndex), false};
+	Slots[Index] = FSlot{Object, NextSerialNumber++};
+	Lineages[Index] = FLineage{OuterIndex, GetSerialNumber(OuterIndex), false};
 	++LiveCount;
 	return Index;
 }
@@ -26,11 +28,12 @@ void FUObjectArray::Free(int32 Index)
 	{
 		return;
 	}
-	if (Slots[Index].bPendingKill)
+	if (Lineages[Index].bPendingKill)
 	{
 		--PendingKillCount;
 	}
 	Slots[Index] = FSlot{};
+	Lineages[Index] = FLineage{};
 	FreeSlots.Add(Index);
 	--LiveCount;
 }
@@ -42,9 +45,9 @@ int32 FUObjectArray::GetSerialNumber(int32 Index) const
 
 void FUObjectArray::NotePendingKill(int32 Index)
 {
-	if (Slots.IsValidIndex(Index) && Slots[Index].Object && !Slots[Index].bPendingKill)
+	if (Slots.IsValidIndex(Index) && Slots[Index].Object && !Lineages[Index].bPendingKill)
 	{
-		Slots[Index].bPendingKill = true;
+		Lineages[Index].bPendingKill = true;
 		++PendingKillCount;
 	}
 }
@@ -61,16 +64,16 @@ FUObjectArray::EFate FUObjectArray::ResolveFate(int32 Index, TArray<EFate>& Fate
 			break;
 		}
 		Chain.Add(Candidate);
-		const FSlot& Slot = Slots[Candidate];
-		if (Slot.bPendingKill)
+		const FLineage& Lineage = Lineages[Candidate];
+		if (Lineage.bPendingKill)
 		{
 			Fate = EFate::Doomed;
 			break;
 		}
 		// An outer whose slot has since been reused ends the chain.
-		const bool bOuterLives = Slot.OuterIndex != INDEX_NONE && Slots[Slot.OuterIndex].Object &&
-		                         Slots[Slot.OuterIndex].SerialNumber == Slot.OuterSerialNumber;
-		Candidate = bOuterLives ? Slot.OuterIndex : INDEX_NONE;
+		const bool bOuterLives = Lineage.OuterIndex != INDEX_NONE && Slots[Lineage.OuterIndex].Object &&
+		                         Slots[Lineage.OuterIndex].SerialNumber == Lineage.OuterSerialNumber;
+		Candidate = bOuterLives ? Lineage.OuterIndex : INDEX_NONE;
 	}
 	for (const int32 Visited : Chain)
 	{

@@ -49,12 +49,16 @@ public:
 	void FreeAll();
 
 private:
-	// What the collector reads of an object is kept beside it here, so that a collection walks this array alone
-	// instead of every live object's memory.
+	// What resolving a weak pointer reads, four slots to a cache line.
 	struct FSlot
 	{
 		UObject* Object = nullptr;
 		int32 SerialNumber = 0;
+	};
+	// What the collector reads of an object is kept beside its slot, in an array of the same length, so that a
+	// collection walks the two arrays instead of every live object's memory.
+	struct FLineage
+	{
 		int32 OuterIndex = INDEX_NONE;
 		int32 OuterSerialNumber = 0;
 		bool bPendingKill = false;
@@ -72,6 +76,7 @@ private:
 	void FreeObjects(const TArray<UObject*>& Doomed);
 
 	TArray<FSlot> Slots;
+	TArray<FLineage> Lineages;
 	TArray<int32> FreeSlots;
 	int32 NextSerialNumber = 1;
 	int32 LiveCount = 0;
