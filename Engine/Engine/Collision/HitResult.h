@@ -42,12 +42,12 @@ struct FHitResult
 	float Time = 1.0f;
 	float Distance = 0.0f;
 	float PenetrationDepth = 0.0f;
-	FVector Location = FVector::ZeroVector;
-	FVector ImpactPoint = FVector::ZeroVector;
-	FVector Normal = FVector::ZeroVector;
-	FVector ImpactNormal = FVector::ZeroVector;
-	FVector TraceStart = FVector::ZeroVector;
-	FVector TraceEnd = FVector::ZeroVector;
+	FVector Location;
+	FVector ImpactPoint;
+	FVector Normal;
+	FVector ImpactNormal;
+	FVector TraceStart;
+	FVector TraceEnd;
 	FName BoneName;
 	FName MyBoneName;
 	TWeakObjectPtr<AActor> Actor;
