@@ -173,6 +173,25 @@ TEST(ObjectModelTest, CollectorFreesEverythingInsideAPendingKillObjectAtAnyDepth
 	}
 }
 
+TEST(ObjectModelTest, AnObjectWhoseOuterWasFreedIsNotDoomedWithTheNextObjectInTheOutersSlot)
+{
+	UTestPart* Outer = NewObject<UTestPart>();
+	UTestPart* Inner = NewObject<UTestPart>(Outer);
+	const int32 OuterSlot = Outer->GetUniqueID();
+	const TWeakObjectPtr<UTestPart> WeakInner(Inner);
+	// Freed outside a collection, the outer leaves its slot to the next object made.
+	delete Outer;
+	UTestPart* Newcomer = NewObject<UTestPart>();
+	ASSERT_EQ(Newcomer->GetUniqueID(), OuterSlot);
+
+	Newcomer->MarkPendingKill();
+	EXPECT_EQ(CollectGarbage(), 1);
+	EXPECT_EQ(WeakInner.Get(), Inner);
+
+	Inner->MarkPendingKill();
+	EXPECT_EQ(CollectGarbage(), 1);
+}
+
 TEST(ObjectModelTest, CollectorKeepsObjectsThatAreNotPendingKill)
 {
 	UTestListener* Kept = NewListener(TEXT("Kept"));
