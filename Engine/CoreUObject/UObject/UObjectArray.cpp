@@ -33,7 +33,6 @@ void FUObjectArray::Free(int32 Index)
 		--PendingKillCount;
 	}
 	Slots[Index] = FSlot{};
-	Lineages[Index] = FLineage{};
 	FreeSlots.Add(Index);
 	--LiveCount;
 }

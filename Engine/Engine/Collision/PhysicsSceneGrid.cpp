@@ -308,15 +308,20 @@ void FPhysicsSceneGrid::SetItem(int32 Chunk, int32 Index, const FItemBounds& Bou
 	Items.Entries[Index] = Entry;
 }
 
-void FPhysicsSceneGrid::MoveItem(const FItemPlace& From, const FItemPlace& To)
+FPhysicsSceneGrid::FItemBounds FPhysicsSceneGrid::FChunk::BoundsOf(int32 Index) const
 {
-	FChunk& Source = Chunks[From.Chunk];
-	FChunk& Target = Chunks[To.Chunk];
+	FItemBounds Bounds;
 	for (int32 Step = 0; Step < NumSteps; ++Step)
 	{
-		Target.StepOf(To.Index, Step) = Source.StepOf(From.Index, Step);
+		Bounds.Steps[Step] = Steps[Index / GroupItems][Step][Index % GroupItems];
 	}
-	Target.Entries[To.Index] = Source.Entries[From.Index];
+	return Bounds;
+}
+
+void FPhysicsSceneGrid::MoveItem(const FItemPlace& From, const FItemPlace& To)
+{
+	const FChunk& Source = Chunks[From.Chunk];
+	SetItem(To.Chunk, To.Index, Source.BoundsOf(From.Index), Source.Entries[From.Index]);
 }
 
 template <typename FVisit> void FPhysicsSceneGrid::ForEachChunkOf(const FCell& Cell, const FVisit& Visit) const

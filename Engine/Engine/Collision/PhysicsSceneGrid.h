@@ -66,6 +66,7 @@ private:
 		const FPhysicsSceneEntry* Entries[ChunkItems];
 
 		int16& StepOf(int32 Index, int32 Step) { return Steps[Index / GroupItems][Step][Index % GroupItems]; }
+		FItemBounds BoundsOf(int32 Index) const;
 	};
 	static_assert(sizeof(FChunk) == 320);
 
